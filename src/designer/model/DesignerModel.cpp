@@ -13,6 +13,7 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <utility>
 #include <set>
 
 namespace pgx::designer {
@@ -245,10 +246,11 @@ void DesignerModel::arrangeBands()
     }
     const QList<int> order = bandOrder(bandSlots, page->titleBeforeHeader());
     const QList<double> tops = bandTops(bandSlots, order, m_grid.captionHeight, m_grid.gap,
-                                        m_grid.stepY, GridKind::Centimetres);
+                                        m_grid.stepY, m_grid.kind);
     for (int i = 0; i < bands.size(); ++i) {
         bands[i]->setLeft(0);
-        bands[i]->setTop(tops[i]);
+        if (!m_grid.freeBandPlacement)
+            bands[i]->setTop(tops[i]);
     }
 
     // Then every view is handed to the page, keeping its place on it, and
@@ -282,8 +284,18 @@ void DesignerModel::arrangeBands()
     }
 }
 
+DesignerModel::Batch::~Batch()
+{
+    if (--m_model.m_batchDepth == 0 && std::exchange(m_model.m_batchChanged, false))
+        m_model.finish();
+}
+
 void DesignerModel::finish()
 {
+    if (m_batchDepth > 0) {
+        m_batchChanged = true;
+        return;
+    }
     arrangeBands();
     m_undo.recordUndo(m_report);
     m_undo.clearRedoSteps();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/undo/TpgxPictureCache.h"
+#include "designer/workspace/GridKind.h"
 #include "designer/undo/TpgxUndoBuffer.h"
 
 #include <QtCore/QHash>
@@ -29,11 +30,16 @@ public:
     // The grid of the page workspace: steps in report units.
     struct Grid
     {
+        GridKind kind = GridKind::Centimetres;
         double stepX = 3.77953;   // 1 mm
         double stepY = 3.77953;
+        bool show = true;
         bool align = true;
-        double captionHeight = 5 * 3.77953;
+        bool lcdColours = false;
+        double captionHeight = captionHeightFor(GridKind::Centimetres);   // 0 without captions
         int gap = 4;
+        // Bands stay where the user put them instead of lining up.
+        bool freeBandPlacement = false;
     };
 
     explicit DesignerModel(TpgxReport &report, QObject *parent = nullptr);
@@ -75,6 +81,21 @@ public:
     void group();
     void ungroup();
 
+    // Primitives called while a Batch lives are one step together: one
+    // snapshot and one modified() when the outermost batch ends, and only
+    // when a primitive changed something.
+    class Batch
+    {
+    public:
+        explicit Batch(DesignerModel &model) : m_model(model) { ++m_model.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        DesignerModel &m_model;
+    };
+
     // --- undo -----------------------------------------------------------------
     bool canUndo() const { return m_undo.undoSteps() > 1; }
     bool canRedo() const { return m_undo.redoSteps() > 0; }
@@ -101,6 +122,8 @@ private:
 
     TpgxReport &m_report;
     TpgxPage *m_page = nullptr;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
     Grid m_grid;
     QList<TpgxComponent *> m_selection;
     TpgxPictureCache m_pictures;

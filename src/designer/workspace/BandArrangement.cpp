@@ -6,18 +6,6 @@
 
 namespace pgx::designer {
 
-double sectionSpace(GridKind grid)
-{
-    switch (grid) {
-    case GridKind::Pixels: return 40;
-    case GridKind::Centimetres: return 37.7953;
-    case GridKind::Inches: return 38.4;
-    case GridKind::Characters: return 17;
-    case GridKind::Dialog: return 0;
-    }
-    return 0;
-}
-
 namespace {
 
 double sortKey(const BandSlot &band, bool titleBeforeHeader)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/workspace/GridKind.h"
+
 #include <QtCore/QList>
 
 namespace pgx::designer {
@@ -23,11 +25,6 @@ struct BandSlot
     double height = 0;
     int owner = -1;   // index of the band whose child this is
 };
-
-// The grid the page uses, for the extra space between the top bands, the
-// middle and the bottom bands.
-enum class GridKind { Pixels, Centimetres, Inches, Dialog, Characters };
-double sectionSpace(GridKind grid);
 
 // The bands' order on the page: page header, report title and column
 // header first (title before header when asked), column footer, report

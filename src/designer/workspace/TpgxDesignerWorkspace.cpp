@@ -1,6 +1,7 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 
 #include "designer/model/DesignerModel.h"
+#include "designer/workspace/WorkspacePainter.h"
 #include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/component/Units.h"
@@ -21,10 +22,6 @@ namespace pgx::designer {
 
 namespace {
 
-constexpr QRgb kGridBase = 0xE8E8E8;   // every tenth millimetre line
-constexpr QRgb kGridFive = 0xF8F8F8;   // every fifth, lighter
-constexpr QRgb kBandOutline = 0x808080;
-constexpr QRgb kDataCaption = 0xE0A030;   // the colour data bands' captions have
 constexpr QRgb kScalingHandle = 0x008080;
 
 const TpgxReportPage *reportPage(const DesignerModel &model)
@@ -105,8 +102,7 @@ void TpgxDesignerWorkspace::setInsertion(const QString &className, QSizeF defaul
 
 QPointF TpgxDesignerWorkspace::pageOrigin() const
 {
-    const TpgxReportPage *page = reportPage(m_model);
-    return page ? QPointF(page->leftMargin() * kPg01cm, page->topMargin() * kPg01cm) : QPointF();
+    return WorkspacePainter::printableOrigin(reportPage(m_model));
 }
 
 QPointF TpgxDesignerWorkspace::toPage(QPointF p) const
@@ -165,56 +161,6 @@ TpgxBand *TpgxDesignerWorkspace::bandEdgeAt(QPointF p) const
 
 // --- painting ---------------------------------------------------------------
 
-void TpgxDesignerWorkspace::paintGrid(QPainter &painter) const
-{
-    const DesignerModel::Grid &grid = m_model.grid();
-    const QPointF origin = pageOrigin() * m_scale;
-    // Centimetre paper: a line every fifth and every tenth millimetre.
-    const double mm = kPg01cm * m_scale;
-    if (mm * 5 < 4)
-        return;
-    for (int i = 0;; ++i) {
-        const double x = origin.x() + i * mm * 5;
-        if (x > width())
-            break;
-        painter.setPen(QColor::fromRgb(i % 2 == 0 ? kGridBase : kGridFive));
-        painter.drawLine(QPointF(x, 0), QPointF(x, height()));
-    }
-    for (int i = 0;; ++i) {
-        const double y = origin.y() + i * mm * 5;
-        if (y > height())
-            break;
-        painter.setPen(QColor::fromRgb(i % 2 == 0 ? kGridBase : kGridFive));
-        painter.drawLine(QPointF(0, y), QPointF(width(), y));
-    }
-    Q_UNUSED(grid);
-}
-
-void TpgxDesignerWorkspace::paintBands(QPainter &painter) const
-{
-    const double caption = m_model.grid().captionHeight;
-    QFont font(QStringLiteral("Tahoma"));
-    font.setBold(true);
-    font.setPixelSize(std::max(6, int(std::lround(11 * m_scale))));
-    painter.setFont(font);
-    for (TpgxComponent *object : m_model.page()->objects()) {
-        auto *band = qobject_cast<TpgxBand *>(object);
-        if (!band)
-            continue;
-        const QRectF r(toWidget(QPointF(band->absLeft(), band->absTop() - caption)),
-                       QSizeF(band->width(), band->height() + caption) * m_scale);
-        const QRectF strip(r.topLeft(), QSizeF(r.width(), caption * m_scale));
-        painter.fillRect(strip,
-                         band->inherits("TpgxDataBand") ? QColor::fromRgb(kDataCaption)
-                                                        : palette().button().color());
-        painter.setPen(QColor::fromRgb(kBandOutline));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-        painter.setPen(palette().buttonText().color());
-        painter.drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         band->kindCaption() + QStringLiteral(": ") + band->name());
-    }
-}
-
 void TpgxDesignerWorkspace::paintHandles(QPainter &painter) const
 {
     const QList<TpgxComponent *> selected = m_model.selectedObjects();
@@ -258,34 +204,21 @@ void TpgxDesignerWorkspace::paintHandles(QPainter &painter) const
 void TpgxDesignerWorkspace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), palette().dark());
     if (!m_model.page())
         return;
-    paintGrid(painter);
-    if (const TpgxReportPage *page = reportPage(m_model)) {
-        const QRectF printable(
-            toWidget({0, 0}),
-            QSizeF(page->printableWidth() * kPg01cm,
-                   (page->paperHeight() - page->topMargin() - page->bottomMargin()) * kPg01cm)
-                * m_scale);
-        painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine));
-        painter.drawRect(printable);
-    }
-    paintBands(painter);
-    const QPointF origin = pageOrigin() * m_scale;
-    for (TpgxComponent *object : m_model.page()->allObjects())
-        if (auto *component = qobject_cast<TpgxReportComponent *>(object);
-            component && !isBand(object)) {
-            painter.save();
-            component->draw(&painter, m_scale, m_scale, origin.x(), origin.y());
-            painter.restore();
-        }
+    WorkspacePainter(m_model, look()).paint(painter);
     if (m_mode == Mode::Rubber) {
         painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         painter.drawRect(QRectF(toWidget(m_origin), toWidget(m_current)).normalized());
     }
     if (m_mode != Mode::Move && m_mode != Mode::Size)
         paintHandles(painter);
+}
+
+WorkspaceLook TpgxDesignerWorkspace::look() const
+{
+    return {m_scale, m_showEdges, m_showGuides, palette()};
 }
 
 // --- the mouse --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/workspace/DragMath.h"
+#include "designer/workspace/WorkspacePainter.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointF>
@@ -60,13 +61,14 @@ private:
     QRectF pageRect(const TpgxComponent &object) const;
     // The band whose bottom edge lies within 2 units of a page point.
     TpgxBand *bandEdgeAt(QPointF pagePoint) const;
-    void paintGrid(QPainter &painter) const;
-    void paintBands(QPainter &painter) const;
+    WorkspaceLook look() const;
     void paintHandles(QPainter &painter) const;
     void keyMove(Direction direction, Qt::KeyboardModifiers modifiers);
 
     DesignerModel &m_model;
     double m_scale = 1;
+    bool m_showEdges = true;
+    bool m_showGuides = true;
     Mode m_mode = Mode::None;
     Handle m_handle = Handle::None;
     QPointF m_origin;
