@@ -1,9 +1,11 @@
 // The barcode view: sizing by the symbol (rotation, Zoom, HAlign), the
-// message instead of bars, what a template keeps, and the layout of the
+// bounds of what it prints, the encoder it draws through, the message
+// instead of bars, what a template keeps, and the layout of the
 // human-readable text and the rotations.
 #include "meta/ClassRegistry.h"
 #include "objects/RegisterObjects.h"
 #include "objects/barcode/SymbolLayout.h"
+#include "objects/barcode/SymbolPainter.h"
 #include "objects/barcode/TpgxBarCodeView.h"
 #include "platform/Error.h"
 #include "report/views/ViewTestSupport.h"
@@ -78,6 +80,108 @@ TEST(BarCodeView, sizesItselfToTheSymbol)
         EXPECT_DOUBLE_EQ(v->width(), c.width);
         EXPECT_DOUBLE_EQ(v->height(), c.height);
     }
+}
+
+void expectNear(const QRectF &got, const QRectF &want)
+{
+    constexpr double kEpsilon = 1e-9;
+    EXPECT_NEAR(got.left(), want.left(), kEpsilon);
+    EXPECT_NEAR(got.top(), want.top(), kEpsilon);
+    EXPECT_NEAR(got.right(), want.right(), kEpsilon);
+    EXPECT_NEAR(got.bottom(), want.bottom(), kEpsilon);
+}
+
+TEST(BarCodeView, printedBoundsCoverTheTextBeyondTheSymbol)
+{
+    struct Case
+    {
+        TpgxBarcodeType type;
+        const char *text;
+        int rotation;
+        double zoom;
+        double before, after;   // units of text beyond the first and the last bar
+        bool showText = true;
+    };
+    // Forty digits of Code 128 C: 255 units, and a text wider than that,
+    // centred on it.
+    const char *const forty = "1234567890123456789012345678901234567890";
+    const double fortyWidth = pgx::barcode::humanReadableWidth(QString::fromLatin1(forty));
+    const double fortyLeft = std::floor((255 - fortyWidth) / 2);
+    const Case cases[] = {
+        // EAN-13's first digit stands 8 units before the guard bars, at
+        // every rotation and in proportion to Zoom.
+        {T::bcCodeEAN13, "5901234123457", 0, 1, 8, 0},
+        {T::bcCodeEAN13, "5901234123457", 0, 2.5, 8, 0},
+        {T::bcCodeEAN13, "5901234123457", 90, 2, 8, 0},
+        {T::bcCodeEAN13, "5901234123457", 180, 1, 8, 0},
+        {T::bcCodeEAN13, "5901234123457", 270, 1.5, 8, 0},
+        {T::bcCodeEAN13, "0123456789012", 0, 1, 0, 0},   // a leading 0 is not shown
+        {T::bcCodeEAN13, "5901234123457", 0, 1, 0, 0, false},
+        // UPC-A and UPC-E show their check digit after the guards.
+        {T::bcCodeUPC_A, "036000291452", 0, 1, 8, 9},
+        {T::bcCodeUPC_A, "036000291452", 270, 2, 8, 9},
+        {T::bcCodeUPC_E0, "425261", 0, 1, 0, 9},
+        {T::bcCodeUPC_E0, "425261", 90, 1, 0, 9},
+        {T::bcCodeEAN8, "12345670", 0, 1, 0, 0},
+        {T::bcCode39, "CODE39", 180, 1, 0, 0},
+        {T::bcCode128C, forty, 0, 1, -fortyLeft, fortyLeft + fortyWidth - 255},
+        {T::bcCode128C, forty, 90, 2, -fortyLeft, fortyLeft + fortyWidth - 255},
+        {T::bcCodeQR, "1", 0, 2, 0, 0},
+        // The message is drawn inside.
+        {T::bcCodeEAN13, "12AB", 0, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.rotation) + " zoom "
+                     + std::to_string(c.zoom));
+        BarcodeReport r;
+        TpgxBarCodeView *v = r.add(c.type, c.text);
+        v->setRotation(c.rotation);
+        v->setZoom(c.zoom);
+        v->setShowText(c.showText);
+        const QRectF printed = v->printedBounds();
+        EXPECT_EQ(v->width(), 50);   // asking changes nothing
+        v->updateSize();
+        const QRectF r0(v->absLeft(), v->absTop(), v->width(), v->height());
+        const double b = c.before * c.zoom;
+        const double a = c.after * c.zoom;
+        QRectF want = r0;
+        switch (c.rotation) {
+        case 0: want.adjust(-b, 0, a, 0); break;
+        case 90: want.adjust(0, -a, 0, b); break;
+        case 180: want.adjust(-a, 0, b, 0); break;
+        default: want.adjust(0, -b, 0, a); break;
+        }
+        expectNear(printed, want);
+        expectNear(v->printedBounds(), want);
+    }
+}
+
+TEST(BarCodeView, drawsThroughItsEncoderSetFromItsProperties)
+{
+    BarcodeReport r;
+    TpgxBarCodeView *v = r.add(T::bcCodeUPC_A, "03600029145");
+    v->setRotation(270);
+    v->setCalcCheckSum(true);
+    v->setWideBarRatio(2.5);
+    v->setErrorLevel(T::elQuartile);
+    v->setQuietZone(2);
+    const TpgxBarcode &b = v->barcode();
+    EXPECT_EQ(b.typ(), T::bcCodeUPC_A);
+    EXPECT_EQ(b.text(), QStringLiteral("03600029145"));
+    EXPECT_EQ(b.shownText(), QStringLiteral("036000291452"));
+    EXPECT_EQ(b.angle(), 270);
+    EXPECT_TRUE(b.checksum());
+    EXPECT_EQ(b.ratio(), 2.5);
+    EXPECT_EQ(b.errorLevel(), T::elQuartile);
+    EXPECT_EQ(b.quietZone(), 2);
+    EXPECT_EQ(b.modul(), 1);   // the view never changes it
+    // A transparent view draws its spaces white.
+    EXPECT_EQ(b.color(), kClWhite);
+    v->setColor(0x00FF00);
+    EXPECT_EQ(v->barcode().color(), 0x00FF00);
+    // The model's text is handed over as it is, every time.
+    v->setText(QStringLiteral("12345678901"));
+    EXPECT_EQ(v->barcode().shownText(), QStringLiteral("123456789012"));
 }
 
 TEST(BarCodeView, encodedTextAndMessages)

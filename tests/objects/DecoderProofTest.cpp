@@ -5,19 +5,18 @@
 // zbar reads no Data Matrix or PDF417 symbols, and neither reads the UPC
 // supplements alone, industrial or matrix 2 of 5, MSI or PostNet: those
 // are golden element strings in LinearEncoderTest.
+#include "objects/SymbolDecoders.h"
 #include "objects/barcode/FullAscii.h"
-#include "objects/barcode/SymbolLayout.h"
-#include "objects/barcode/SymbolPainter.h"
+#include "objects/barcode/LinearEncoder.h"
+#include "objects/barcode/SymbolPicture.h"
+#include "objects/barcode/TpgxBarcode.h"
 #include "platform/Error.h"
 #include "report/views/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 
 using namespace pgx::barcode;
 using T = TpgxBarcodeTypes;
@@ -30,35 +29,12 @@ constexpr int kMargin = 12;   // modules of quiet zone around a linear symbol
 QImage render(TpgxBarcodeType type, const QString &text, int angle, bool checksum)
 {
     pgx::test::ensureGuiApplication();
-    SymbolLayout layout;
-    QSizeF device;
-    if (isMatrixType(type)) {
-        layout = layOutMatrix(encodeMatrix(type, text, T::elMedium), 4, angle);
-        device = layout.image * kPixelsPerModule;
-    } else {
-        LinearOptions o;
-        o.checksum = checksum;
-        const LinearSymbol s = encodeLinear(type, text, o);
-        const QSizeF along(s.width * kPixelsPerModule, 60 * kPixelsPerModule);
-        device = angle == 90 ? along.transposed() : along;
-        layout = layOutLinear(s, type, angle, true, device, humanReadableWidth);
-    }
-    const int m = kMargin * kPixelsPerModule;
-    QImage image(int(device.width()) + 2 * m, int(device.height()) + 2 * m, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    paintSymbol(p, layout, QRectF(QPointF(m, m), device), kClBlack, kClWhite);
-    return image;
-}
-
-// The decoder's text, "" when it read nothing.
-QString decode(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("(timed out)");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    TpgxBarcode barcode;
+    barcode.setTyp(type);
+    barcode.setText(text);
+    barcode.setAngle(angle);
+    barcode.setChecksum(checksum);
+    return toImage(symbolPicture(barcode, kPixelsPerModule, kMargin));
 }
 
 struct ProofCase
@@ -106,9 +82,8 @@ class DecoderProof : public ::testing::Test
 protected:
     void prove(const ProofCase &c)
     {
-        const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-        const QString zxing = QStandardPaths::findExecutable(QStringLiteral("ZXingReader"));
-        if (zbar.isEmpty() || zxing.isEmpty())
+        const pgx::test::SymbolDecoders decoders;
+        if (!decoders.available())
             GTEST_SKIP() << "zbarimg or ZXingReader is not installed (scripts/setup installs them)";
         for (int angle : {0, 90}) {
             SCOPED_TRACE(std::string(c.text) + " as " + symbologyName(c.type).toStdString() + " at "
@@ -122,13 +97,12 @@ protected:
             const QString file = m_dir.filePath(QStringLiteral("symbol.png"));
             ASSERT_TRUE(render(c.type, QString::fromUtf8(c.text), angle, c.checksum).save(file));
             if (c.zbar) {
-                const QString got
-                    = decode(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+                const QString got = decoders.readZbar(file);
                 EXPECT_TRUE(sameText(c.type, encoded, got, c.alsoRead))
                     << "zbar read " << got.toStdString();
             }
             if (c.zxing) {
-                const QString got = decode(zxing, {QStringLiteral("-bytes"), file});
+                const QString got = decoders.readZxing(file);
                 EXPECT_TRUE(sameText(c.type, encoded, got, c.alsoRead))
                     << "zxing read " << got.toStdString();
             }

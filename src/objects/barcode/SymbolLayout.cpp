@@ -19,22 +19,18 @@ bool isEanOrUpc(TpgxBarcodeType type)
 QTransform rotation(int angle, double length, double height)
 {
     switch (angle) {
-    case 90:
-        return QTransform(0, -1, 1, 0, 0, length);
-    case 180:
-        return QTransform(-1, 0, 0, -1, length, height);
-    case 270:
-        return QTransform(0, 1, -1, 0, height, 0);
-    default:
-        return QTransform();
+    case 90: return QTransform(0, -1, 1, 0, 0, length);
+    case 180: return QTransform(-1, 0, 0, -1, length, height);
+    case 270: return QTransform(0, 1, -1, 0, height, 0);
+    default: return QTransform();
     }
 }
 
-constexpr double kStrip = 16;      // the text strip's height
-constexpr double kTextTop = 14;    // the text's top above the bottom edge
+constexpr double kStrip = 16;     // the text strip's height
+constexpr double kTextTop = 14;   // the text's top above the bottom edge
 
-void addPiece(SymbolLayout &l, double height, const QString &text, double x, double from,
-              double to, double width)
+void addPiece(SymbolLayout &l, double height, const QString &text, double x, double from, double to,
+              double width)
 {
     if (text.isEmpty())
         return;
@@ -76,7 +72,8 @@ void addPieces(SymbolLayout &l, const QString &t, TpgxBarcodeType type, double w
         break;
     default: {
         const double tw = textWidth(t);
-        addPiece(l, h, t, std::floor((w - tw) / 2), 0, w + 1, tw);
+        const double x = std::floor((w - tw) / 2);
+        addPiece(l, h, t, x, qMin(0.0, x), qMax(w, x + tw), tw);
     }
     }
 }
@@ -107,6 +104,7 @@ SymbolLayout layOutLinear(const LinearSymbol &symbol, TpgxBarcodeType type, doub
         barHeight = qMax(0.0, h - (isEanOrUpc(type) ? 7 : kStrip));
     l.image = across ? QSizeF(h, n) : QSizeF(n, h);
     l.toImage = rotation(l.angle, n, h);
+    l.barHeight = barHeight;
 
     int x = 0;
     const double shortHeight = std::floor(barHeight * 2 / 5);
@@ -115,8 +113,8 @@ SymbolLayout layOutLinear(const LinearSymbol &symbol, TpgxBarcodeType type, doub
         if (e.kind == ElementKind::Bar)
             l.bars.push_back(l.toImage.mapRect(QRectF(x, 0, e.width, barHeight)));
         else if (e.kind == ElementKind::ShortBar)
-            l.bars.push_back(l.toImage.mapRect(
-                QRectF(x, barHeight - shortHeight, e.width, shortHeight)));
+            l.bars.push_back(
+                l.toImage.mapRect(QRectF(x, barHeight - shortHeight, e.width, shortHeight)));
         x += e.width;
     }
     if (showText)
@@ -133,6 +131,7 @@ SymbolLayout layOutMatrix(const MatrixSymbol &symbol, int quietZone, double angl
     const double h = symbol.height + 2 * q;
     l.image = (l.angle == 90 || l.angle == 270) ? QSizeF(h, w) : QSizeF(w, h);
     l.toImage = rotation(l.angle, w, h);
+    l.barHeight = h;
     for (int y = 0; y < symbol.height; ++y) {
         for (int x = 0; x < symbol.width;) {
             if (!symbol.isDark(x, y)) {

@@ -27,10 +27,11 @@ struct TextPiece
 
 struct SymbolLayout
 {
-    QSizeF image;                 // the image the symbol is drawn in, rotated
-    int angle = 0;                // 0, 90, 180, 270
-    QTransform toImage;           // unrotated symbol coordinates -> image
-    std::vector<QRectF> bars;     // image coordinates
+    QSizeF image;                    // the image the symbol is drawn in, rotated
+    int angle = 0;                   // 0, 90, 180, 270
+    QTransform toImage;              // unrotated symbol coordinates -> image
+    double barHeight = 0;            // unrotated: the full bars' (a matrix: the image's) height
+    std::vector<QRectF> bars;        // image coordinates
     std::vector<TextPiece> pieces;   // unrotated coordinates; map with toImage
 };
 
@@ -46,7 +47,9 @@ using TextWidth = std::function<double(const QString &)>;
 // A linear symbol stretched into a device rectangle of `deviceSize`: the
 // image is the symbol's width long and as high as the rectangle's aspect
 // gives; with text the bars leave a strip of 16 units (7 for EAN and UPC,
-// whose guard bars reach into it) and each piece sits on its own strip.
+// whose guard bars reach into it) and each piece sits on its own strip. A
+// centred text's strip is the symbol's length, or the text's where that is
+// wider, so that nothing is painted beside the symbol that is not text.
 // PostNet's short bars stand on the baseline.
 SymbolLayout layOutLinear(const LinearSymbol &symbol, TpgxBarcodeType type, double angle,
                           bool showText, QSizeF deviceSize, const TextWidth &textWidth);

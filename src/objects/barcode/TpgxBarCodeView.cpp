@@ -1,10 +1,8 @@
 #include "objects/barcode/TpgxBarCodeView.h"
 
-#include "report/component/DiffText.h"
-
-#include "objects/barcode/SymbolLayout.h"
-#include "objects/barcode/SymbolPainter.h"
+#include "objects/barcode/ViewSizing.h"
 #include "platform/Error.h"
+#include "report/component/DiffText.h"
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
 #include "report/text/TextLayout.h"
@@ -16,30 +14,20 @@ using namespace pgx::barcode;
 
 namespace {
 
-// What the view draws: one of the two kinds of symbol, or nothing.
-struct Encoding
+// The text whose size a view keeps when its own cannot be encoded.
+const QString &placeholderText()
 {
-    std::optional<LinearSymbol> linear;
-    std::optional<MatrixSymbol> matrix;
-};
-
-Encoding encodeFor(const TpgxBarCodeView &v, const QString &text)
-{
-    Encoding e;
-    if (isMatrixType(v.barType())) {
-        e.matrix = encodeMatrix(v.barType(), text, v.errorLevel());
-    } else {
-        LinearOptions o;
-        o.ratio = v.wideBarRatio();
-        o.checksum = v.calcCheckSum();
-        e.linear = encodeLinear(v.barType(), text, o);
-    }
-    return e;
+    static const QString text = QStringLiteral("12345678");
+    return text;
 }
 
-bool turned(int rotation)
+double keptEdge(TpgxBarCodeView::TpgxHAlign align)
 {
-    return quarterTurn(rotation) == 90 || quarterTurn(rotation) == 270;
+    switch (align) {
+    case TpgxBarCodeView::haRight: return 1;
+    case TpgxBarCodeView::haCenter: return 0.5;
+    default: return 0;
+    }
 }
 
 }   // namespace
@@ -51,37 +39,61 @@ QString TpgxBarCodeView::kindCaption() const
     return pgxResources().get(QStringLiteral("obBarC"));
 }
 
+TpgxBarcode &TpgxBarCodeView::configured(const QString &text) const
+{
+    TpgxBarcode &b = m_barcode;
+    b.setAngle(m_rotation);
+    b.setChecksum(m_calcCheckSum);
+    b.setTyp(m_barType);
+    b.setRatio(m_wideBarRatio);
+    b.setColor(color() == kClTransparent ? kClWhite : color());
+    b.setErrorLevel(m_errorLevel);
+    b.setQuietZone(m_quietZone);
+    b.setText(text);
+    return b;
+}
+
+const TpgxBarcode &TpgxBarCodeView::barcode() const
+{
+    return configured(m_text);
+}
+
+QRectF TpgxBarCodeView::sized(QString *message) const
+{
+    const TpgxBarcode *b = &configured(m_text);
+    try {
+        b->encode();
+    } catch (const pgx::Error &error) {
+        *message = error.message();
+        b = &configured(placeholderText());
+    }
+    const SymbolExtent extent{double(b->width()), double(b->matrixHeight())};
+    return sizedBounds(QRectF(left(), top(), width(), height()), extent, m_rotation, zoom(),
+                       keptEdge(m_hAlign));
+}
+
 QString TpgxBarCodeView::updateSize()
 {
     QString message;
-    Encoding e;
-    try {
-        e = encodeFor(*this, m_text);
-    } catch (const pgx::Error &error) {
-        message = error.message();
-        try {
-            e = encodeFor(*this, QStringLiteral("12345678"));
-        } catch (const pgx::Error &) {
-            e = Encoding();   // keeps the size it has
-        }
-    }
-    m_encodedText = message.isEmpty() && e.linear ? e.linear->text : m_text;
-    const double oldWidth = width();
-    if (e.linear) {
-        if (turned(m_rotation))
-            setHeight(e.linear->width * zoom());
-        else
-            setWidth(e.linear->width * zoom());
-    } else if (e.matrix) {
-        const SymbolLayout l = layOutMatrix(*e.matrix, m_quietZone, m_rotation);
-        setWidth(l.image.width() * zoom());
-        setHeight(l.image.height() * zoom());
-    }
-    if (m_hAlign == haRight)
-        setLeft(left() + (oldWidth - width()));
-    else if (m_hAlign == haCenter)
-        setLeft(left() + (oldWidth - width()) / 2);
+    const QRectF r = sized(&message);
+    m_encodedText = message.isEmpty() ? m_barcode.shownText() : m_text;
+    if (r.left() != left())
+        setLeft(r.left());
+    if (r.width() != width())
+        setWidth(r.width());
+    if (r.height() != height())
+        setHeight(r.height());
     return message;
+}
+
+QRectF TpgxBarCodeView::printedBounds() const
+{
+    QString message;
+    const QRectF r = sized(&message);
+    QRectF painted = r;
+    if (message.isEmpty())
+        painted = paintedExtent(m_barcode.layout(r.size(), m_showText), r);
+    return painted.translated(absLeft() - left(), absTop() - top());
 }
 
 void TpgxBarCodeView::draw(QPainter *canvas, double scaleX, double scaleY, double offsetX,
@@ -94,14 +106,7 @@ void TpgxBarCodeView::draw(QPainter *canvas, double scaleX, double scaleY, doubl
         drawError(message);
     } else {
         const pgx::views::DeviceBox &b = deviceBox();
-        const QRectF device(b.x, b.y, b.dx(), b.dy());
-        const TColor space = color() == kClTransparent ? kClWhite : color();
-        const Encoding e = encodeFor(*this, m_text);
-        const SymbolLayout layout = e.matrix
-            ? layOutMatrix(*e.matrix, m_quietZone, m_rotation)
-            : layOutLinear(*e.linear, m_barType, m_rotation, m_showText, device.size(),
-                           humanReadableWidth);
-        paintSymbol(*canvas, layout, device, kClBlack, space);
+        configured(m_text).draw(*canvas, QRectF(b.x, b.y, b.dx(), b.dy()), m_showText);
     }
     strokeFrame();
 }
@@ -171,4 +176,5 @@ void TpgxBarCodeView::fetchData()
                 QStringLiteral("Cannot evaluate '%1' outside a report").arg(m_expression));
         m_text = owner->calc(m_expression).toString();
     }
+    updateSize();
 }

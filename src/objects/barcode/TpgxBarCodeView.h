@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/barcode/BarcodeType.h"
+#include "objects/barcode/TpgxBarcode.h"
 #include "report/views/TpgxView.h"
 
 // "Barcode object": a linear symbol or a matrix symbol (QR Code, Data
@@ -9,7 +10,8 @@
 // linear symbol's length is its width in modules times Zoom (its height for
 // rotations 90 and 270), a matrix symbol is its modules and quiet zone
 // times Zoom both ways; HAlign says which edge stays. A text the symbology
-// cannot encode is drawn as its message in red instead of bars.
+// cannot encode is drawn as its message in red instead of bars. The symbol
+// is encoded and drawn by the view's own TpgxBarcode.
 class TpgxBarCodeView : public TpgxView
 {
     Q_OBJECT
@@ -83,15 +85,27 @@ public:
 
     // Encodes the text and sizes the view to the symbol (HAlign keeps its
     // edge); answers the message when the text cannot be encoded, else an
-    // empty string. draw calls it first, as the designer and the engine
-    // expect the view to take its symbol's size when it is drawn.
+    // empty string. draw calls it first, as the designer expects the view
+    // to take its symbol's size when it is drawn, and so does fetchData, so
+    // that the engine measures the band and keeps the view on the page at
+    // the size it is printed.
     QString updateSize();
     // The text as encoded and shown by the last updateSize (padded, with
     // check digits).
     QString encodedText() const { return m_encodedText; }
 
+    // The encoder set from the view: Angle := Rotation, Checksum :=
+    // CalcCheckSum, Typ := BarType, Ratio := WideBarRatio, Color := Color
+    // (white when transparent), Text := Text, and ErrorLevel and QuietZone.
+    const TpgxBarcode &barcode() const;
+
     void draw(QPainter *canvas, double scaleX, double scaleY, double offsetX,
               double offsetY) override;
+    // What draw covers, in page coordinates: the view at its symbol's size,
+    // and the human-readable text where it reaches beyond the symbol (the
+    // digits outside EAN-13 and UPC guards, a centred text wider than its
+    // symbol), at every rotation and Zoom. Changes nothing.
+    QRectF printedBounds() const override;
     // A bound field's value, else the value of Expression (the report's
     // calc; a failing expression raises pgx::Error).
     void fetchData() override;
@@ -105,6 +119,11 @@ public:
 
 private:
     void drawError(const QString &message);
+    // The encoder set from the view's properties and `text`.
+    TpgxBarcode &configured(const QString &text) const;
+    // The view's bounds sized to the symbol, and the message when the text
+    // cannot be encoded (the size is then that of "12345678").
+    QRectF sized(QString *message) const;
     QString m_savedText;
 
     TpgxBarcodeType m_barType = TpgxBarcodeTypes::bcCode39;
@@ -120,4 +139,5 @@ private:
     double m_zoom = 1;
     // Drawing state, never stored.
     QString m_encodedText;
+    mutable TpgxBarcode m_barcode{this};
 };

@@ -1,21 +1,26 @@
-// pgrtool barcode: one symbol to a PNG file, for checking a symbology
-// without a report.
+// pgrtool barcode: one symbol to a PNG or SVG file, for checking a
+// symbology without a report.
 #include "verb.h"
 
-#include "objects/barcode/BarcodeType.h"
-#include "objects/barcode/SymbolLayout.h"
-#include "objects/barcode/SymbolPainter.h"
+#include "objects/barcode/SymbolPicture.h"
+#include "objects/barcode/TpgxBarcode.h"
 #include "platform/Error.h"
+#include "platform/SaveFile.h"
 
+#include <QtCore/QIODevice>
 #include <QtCore/QMetaEnum>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 
 namespace pgx::tool {
 
 namespace {
 
 constexpr int kQuietModules = 10;
+
+bool isSvgName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
 
 int runBarcode(VerbContext &ctx)
 {
@@ -37,52 +42,48 @@ int runBarcode(VerbContext &ctx)
             checksum = true;
         else
             positional << a;
-        if (!ok || zoom < 1 || zoom > 50) {
+        // Symbols are drawn at quarter turns only: another angle would be
+        // drawn as 90 degrees without a word.
+        if (!ok || zoom < 1 || zoom > 50 || rotation % 90 != 0 || rotation < 0 || rotation > 270) {
             ctx.err << "barcode: bad value for " << a << "\n";
             return ExitUsage;
         }
     }
     if (positional.size() != 2 || output.isEmpty()) {
-        ctx.err << "usage: pgrtool barcode TYPE TEXT -o OUT.png [--zoom N] [--rotation N] "
-                   "[--checksum]\n";
+        ctx.err << "usage: pgrtool barcode TYPE TEXT -o OUT.png|OUT.svg [--zoom N] "
+                   "[--rotation N] [--checksum]\n";
         return ExitUsage;
     }
     const QMetaEnum types = QMetaEnum::fromType<TpgxBarcodeTypes::TpgxBarcodeType>();
     bool known = false;
-    const auto type = TpgxBarcodeType(types.keyToValue(positional[0].toLatin1().constData(), &known));
+    const auto type
+        = TpgxBarcodeType(types.keyToValue(positional[0].toLatin1().constData(), &known));
     if (!known) {
         ctx.err << "barcode: unknown type " << positional[0] << "\n";
         return ExitUsage;
     }
+    TpgxBarcode barcode;
+    barcode.setTyp(type);
+    barcode.setText(positional[1]);
+    barcode.setChecksum(checksum);
+    barcode.setAngle(rotation);
     try {
-        using namespace pgx::barcode;
-        SymbolLayout layout;
-        QSizeF device;
-        if (isMatrixType(type)) {
-            layout = layOutMatrix(encodeMatrix(type, positional[1], TpgxBarcodeTypes::elMedium),
-                                  4, rotation);
-            device = layout.image * zoom;
-        } else {
-            LinearOptions o;
-            o.checksum = checksum;
-            const LinearSymbol s = encodeLinear(type, positional[1], o);
-            const QSizeF along(s.width * zoom, 60.0 * zoom);
-            device = quarterTurn(rotation) % 180 != 0 ? along.transposed() : along;
-            layout = layOutLinear(s, type, rotation, true, device, humanReadableWidth);
-        }
-        const int m = kQuietModules * zoom;
-        QImage image(int(device.width()) + 2 * m, int(device.height()) + 2 * m,
-                     QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        paintSymbol(p, layout, QRectF(QPointF(m, m), device), kClBlack, kClWhite);
-        p.end();
-        if (!image.save(output, "PNG")) {
-            ctx.err << "Cannot write file \"" << output << "\".\n";
-            return ExitInputFault;
-        }
+        barcode.encode();
     } catch (const pgx::Error &e) {
         ctx.err << e.message() << "\n";
+        return ExitInputFault;
+    }
+    const barcode::SymbolPicture picture = barcode::symbolPicture(barcode, zoom, kQuietModules);
+    const QString title = positional[0] + u' ' + barcode.shownText();
+    const QString failure = saveFile(output, [&](QIODevice &device) {
+        if (isSvgName(output))
+            return barcode::writeSvg(picture, &device, title) ? QString()
+                                                              : QStringLiteral("SVG failed.");
+        return barcode::toImage(picture).save(&device, "PNG") ? QString()
+                                                              : QStringLiteral("PNG failed.");
+    });
+    if (!failure.isEmpty()) {
+        ctx.err << failure << "\n";
         return ExitInputFault;
     }
     return ExitOk;
@@ -90,12 +91,14 @@ int runBarcode(VerbContext &ctx)
 
 }   // namespace
 
-extern const Verb kBarcodeVerb = {
-    "barcode", "draw one barcode symbol to a PNG file",
-    "pgrtool barcode TYPE TEXT -o OUT.png [--zoom N] [--rotation N] [--checksum]\n"
-    "  TYPE is a barcode type name such as bcCodeEAN13 or bcCodeQR; the symbol is\n"
-    "  drawn with a quiet zone, N device pixels a module (default 3). A text the\n"
-    "  symbology cannot encode exits 1 with its message.\n",
-    runBarcode};
+extern const Verb kBarcodeVerb
+    = {"barcode", "draw one barcode symbol to a PNG or SVG file",
+       "pgrtool barcode TYPE TEXT -o OUT.png|OUT.svg [--zoom N] [--rotation N] [--checksum]\n"
+       "  TYPE is a barcode type name such as bcCodeEAN13 or bcCodeQR; the symbol is\n"
+       "  drawn with a quiet zone, N device pixels a module (default 3, at most 50),\n"
+       "  turned by 0, 90, 180 or 270 degrees. A name ending in .svg gets SVG with\n"
+       "  the bars as vector rectangles, any other a PNG image. A text the\n"
+       "  symbology cannot encode exits 1 with its message.\n",
+       runBarcode};
 
 }   // namespace pgx::tool
