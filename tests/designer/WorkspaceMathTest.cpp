@@ -1,5 +1,6 @@
 #include "designer/workspace/BandArrangement.h"
 #include "designer/workspace/DragMath.h"
+#include "designer/workspace/ZoomSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,58 @@ TEST(BandArrangement, BandsLineUpByKindThenTop)
     EXPECT_NEAR(tops[3], next(1, 0), 1e-6);     // the child follows its band
     EXPECT_NEAR(tops[0], next(3, kCm), 1e-6);   // the bottom begins
     EXPECT_LT(tops[1], tops[0]);                // the new data band sits above the footer
+}
+
+TEST(ZoomSteps, ClicksInAndOut)
+{
+    struct Case
+    {
+        double scale;
+        double in;
+        double out;
+    };
+    const Case cases[] = {
+        {1, 2, 0.75},       // from 100 % upwards by whole steps
+        {0.75, 1, 0.5},     // below by quarters
+        {2, 3, 1},          // out by whole steps from 200 %
+        {1.5, 2.5, 1.25},   // above 40 %: a quarter
+        {0.4, 0.65, 0.4},   // at 40 % no further out
+        {19.5, 20, 18.5},   // never past 20x
+    };
+    for (const Case &c : cases) {
+        EXPECT_DOUBLE_EQ(zoomedIn(c.scale), c.in) << c.scale;
+        EXPECT_DOUBLE_EQ(zoomedOut(c.scale), c.out) << c.scale;
+    }
+}
+
+TEST(ZoomSteps, ARectangleFillsTheViewByItsTighterSide)
+{
+    // 416 x 216 usable: a 200 x 50 drag at 100 % fills by its width.
+    EXPECT_DOUBLE_EQ(zoomedToFit({200, 50}, {416 + 16, 216 + 16}, 1), 416.0 / 200);
+    EXPECT_DOUBLE_EQ(zoomedToFit({-100, 200}, {416 + 16, 216 + 16}, 2), 2 * 216.0 / 200);
+    EXPECT_DOUBLE_EQ(zoomedToFit({5, 50}, {400, 400}, 1.5), 1.5);   // too small: a click
+}
+
+TEST(DragMath, DiagonalLinesAreHitNearTheLineOnly)
+{
+    const QPointF from(0, 0), to(100, 100);
+    struct Case
+    {
+        QPointF at;
+        bool hit;
+    };
+    const Case cases[] = {
+        {{50, 50}, true},   {{50, 56}, true},   // 4.2 units off the line
+        {{50, 58}, false},                      // 5.7 off
+        {{100, 10}, false}, {{-4, -4}, true},   // just past its start
+        {{-8, -8}, false},                      // outside the widened box
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(hitsDiagonal(from, to, c.at), c.hit) << c.at.x() << "," << c.at.y();
+    // A rectangle takes the line only when the line runs through it.
+    EXPECT_TRUE(rectCrossesLine(QRectF(40, 40, 20, 20), from, to));
+    EXPECT_FALSE(rectCrossesLine(QRectF(60, 0, 30, 30), from, to));      // beside it
+    EXPECT_FALSE(rectCrossesLine(QRectF(150, 150, 20, 20), from, to));   // past its end
 }
 
 }   // namespace

@@ -5,14 +5,19 @@
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "objects/ReportRuntime.h"
 #include "platform/UserPrompts.h"
 #include "report/bands/Bands.h"
 #include "report/component/Units.h"
+#include "report/pages/TpgxReportPage.h"
+#include "report/root/TpgxReport.h"
 #include "report/views/TpgxMemoView.h"
 
 #include <QtCore/QBuffer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +244,93 @@ TEST(DesignerWorkspace, TheTealHandleScalesTheSelectionAboutItsCorner)
     EXPECT_TRUE(w.model->canUndo());
 }
 
+TEST(DesignerWorkspace, ZoomToolClicksStepInAndOut)
+{
+    Workspace w;
+    QScrollArea area;
+    area.setWidget(w.workspace.release());
+    auto *workspace = static_cast<designer::TpgxDesignerWorkspace *>(area.widget());
+    area.resize(600, 400);
+    area.show();
+    workspace->setTool(designer::TpgxDesignerWorkspace::Tool::Zoom);
+    QSignalSpy scaled(workspace, &designer::TpgxDesignerWorkspace::scaleChanged);
+    QTest::mouseClick(workspace, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_DOUBLE_EQ(workspace->scale(), 2);
+    QTest::mouseClick(workspace, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseClick(workspace, Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_DOUBLE_EQ(workspace->scale(), 0.75);
+    QTest::mouseClick(workspace, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_DOUBLE_EQ(workspace->scale(), 1);
+    EXPECT_EQ(scaled.size(), 4);
+    EXPECT_EQ(workspace->size(), workspace->sizeHint());
+}
+
+TEST(DesignerWorkspace, LinesAreDrawnAlongTheirDominantDirection)
+{
+    Workspace w;
+    w.model->setGrid([&] {
+        auto grid = w.model->grid();
+        grid.align = false;
+        return grid;
+    }());
+    w.workspace->setInsertion(QStringLiteral("TpgxLineView"), {},
+                              designer::TpgxDesignerWorkspace::InsertKind::Line, true);
+    // Drawn right to left, mostly sideways: a horizontal line starting at
+    // the left end.
+    const QPoint from = w.workspace->toWidget(QPointF(300, 50)).toPoint();
+    w.drag(from, QPoint(-120, 10));
+    auto *line = w.model->selectedObjects().value(0);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(QString::fromLatin1(line->metaObject()->className()), QStringLiteral("TpgxLineView"));
+    EXPECT_DOUBLE_EQ(line->height(), 0);
+    EXPECT_NEAR(line->width(), 120, 1);
+    EXPECT_NEAR(line->absLeft(), 180, 1);
+    // The class stays chosen for the next line.
+    EXPECT_EQ(w.workspace->insertion(), QStringLiteral("TpgxLineView"));
+}
+
+TEST(DesignerWorkspace, CopyFormatToolCopiesTheLookInOneStep)
+{
+    Workspace w;
+    auto *other = new TpgxMemoView(w.r.band);
+    other->setName(QStringLiteral("Memo2"));
+    other->setBounds(8 * kCm, 10, kCm, 20);
+    w.memo->setColor(0x00FF00);
+    w.memo->font()->setSize(20);
+    w.memo->setHAlign(TpgxMemoView::haRight);
+    w.model->arrangeBands();
+    w.model->reload();
+    w.model->select({w.memo});
+    w.workspace->setTool(designer::TpgxDesignerWorkspace::Tool::CopyFormat);
+    QSignalSpy modified(w.model.get(), &designer::DesignerModel::modified);
+    QTest::mouseClick(w.workspace.get(), Qt::LeftButton, {}, w.at(*other));
+    EXPECT_EQ(other->color(), 0x00FF00);
+    EXPECT_EQ(other->font()->size(), 20);
+    EXPECT_EQ(other->hAlign(), TpgxMemoView::haRight);
+    EXPECT_EQ(modified.size(), 1);
+}
+
+TEST(DesignerWorkspace, DoubleClickAndEnterAskToEditTheObject)
+{
+    Workspace w;
+    QSignalSpy edit(w.workspace.get(), &designer::TpgxDesignerWorkspace::editRequested);
+    QTest::mouseDClick(w.workspace.get(), Qt::LeftButton, {}, w.at(*w.memo));
+    QTest::keyClick(w.workspace.get(), Qt::Key_Return);
+    ASSERT_EQ(edit.size(), 2);
+    EXPECT_EQ(edit.at(0).at(0).value<TpgxComponent *>(), w.memo);
+}
+
+TEST(DesignerWorkspace, AFrozenWorkspaceIgnoresInput)
+{
+    Workspace w;
+    w.workspace->setFrozen(true);
+    const double left = w.memo->left();
+    w.drag(w.at(*w.memo), QPoint(int(2 * kCm), 0));
+    QTest::keyClick(w.workspace.get(), Qt::Key_Delete);
+    EXPECT_DOUBLE_EQ(w.memo->left(), left);
+    EXPECT_TRUE(w.r.report.findObject(QStringLiteral("Memo1")));
+}
+
 TEST(DesignerWorkspace, LooksAsItDid)
 {
     Workspace w;
@@ -255,6 +347,27 @@ TEST(DesignerWorkspace, LooksAsItDid)
     QTest::mouseClick(w.workspace.get(), Qt::LeftButton, {}, w.at(*w.memo));
     const QImage image = w.workspace->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(matchesGoldenImage(image, QStringLiteral(PGX_TEST_DATA "/designer/workspace.png"),
+                                   {48, 0.01}));
+}
+
+// What a report author sees on opening the bundled invoice: the paper, its
+// margins and grid, every band with its caption, the views with their
+// corner marks.
+TEST(DesignerWorkspace, TheBundledInvoiceLooksAsItDid)
+{
+    application();
+    setUpReportRuntime();
+    TpgxReport report;
+    report.loadFromFile(QStringLiteral(PGX_SOURCE_DIR "/examples/invoice.pgr"), true);
+    ASSERT_TRUE(report.errors().isEmpty()) << report.errors().join(QLatin1Char('\n')).toStdString();
+    designer::DesignerModel model(report);   // opens on the first report page
+    ASSERT_TRUE(qobject_cast<TpgxReportPage *>(model.page()));
+    model.arrangeBands();
+    designer::TpgxDesignerWorkspace workspace(model);
+    workspace.setScale(0.75);
+    workspace.show();
+    const QImage image = workspace.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(matchesGoldenImage(image, QStringLiteral(PGX_TEST_DATA "/designer/invoice.png"),
                                    {48, 0.01}));
 }
 

@@ -13,8 +13,8 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace pgx::designer {
 
@@ -245,8 +245,8 @@ void DesignerModel::arrangeBands()
         bandSlots << slot;
     }
     const QList<int> order = bandOrder(bandSlots, page->titleBeforeHeader());
-    const QList<double> tops = bandTops(bandSlots, order, m_grid.captionHeight, m_grid.gap,
-                                        m_grid.stepY, m_grid.kind);
+    const QList<double> tops
+        = bandTops(bandSlots, order, m_grid.captionHeight, m_grid.gap, m_grid.stepY, m_grid.kind);
     for (int i = 0; i < bands.size(); ++i) {
         bands[i]->setLeft(0);
         if (!m_grid.freeBandPlacement)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designer/undo/TpgxPictureCache.h"
-#include "designer/workspace/GridKind.h"
 #include "designer/undo/TpgxUndoBuffer.h"
+#include "designer/workspace/GridKind.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -250,3 +250,42 @@ QPointF pushedPosition(const QRectF &selected, const QList<QRectF> &candidates, 
 }
 
 }   // namespace pgx::designer
+
+namespace pgx::designer {
+
+bool hitsDiagonal(QPointF from, QPointF to, QPointF point)
+{
+    if (!QRectF(from, to).normalized().adjusted(-5, -5, 5, 5).contains(point))
+        return false;
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return std::hypot(point.x() - from.x(), point.y() - from.y()) < 5;
+    const double cross = d.x() * (point.y() - from.y()) - d.y() * (point.x() - from.x());
+    return std::abs(cross) / length < 5;
+}
+
+bool rectCrossesLine(const QRectF &rect, QPointF from, QPointF to)
+{
+    const QPointF d = to - from;
+    const auto side = [&](QPointF p) {
+        const double cross = d.x() * (p.y() - from.y()) - d.y() * (p.x() - from.x());
+        return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    };
+    const int sides[] = {side(rect.topLeft()), side(rect.topRight()), side(rect.bottomLeft()),
+                         side(rect.bottomRight())};
+    return !std::all_of(std::begin(sides), std::end(sides), [&](int s) { return s == sides[0]; })
+        && QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(rect);
+}
+
+double round8(double value)
+{
+    return std::round(value * 1e8) / 1e8;
+}
+
+QRectF round8(const QRectF &rect)
+{
+    return {round8(rect.x()), round8(rect.y()), round8(rect.width()), round8(rect.height())};
+}
+
+}   // namespace pgx::designer

@@ -73,3 +73,18 @@ QPointF pushedPosition(const QRectF &selected, const QList<QRectF> &candidates,
                        Direction direction);
 
 }   // namespace pgx::designer
+
+namespace pgx::designer {
+
+// A diagonal line from `from` to `to` is hit within its bounding box
+// widened by 5 units and less than 5 units from the line itself.
+bool hitsDiagonal(QPointF from, QPointF to, QPointF point);
+// A selection rectangle takes a diagonal line only when the line crosses
+// it: the rectangle's corners do not all lie on one side of the line.
+bool rectCrossesLine(const QRectF &rect, QPointF from, QPointF to);
+
+// Rounded to 8 decimals, as positions are kept after a gesture.
+double round8(double value);
+QRectF round8(const QRectF &rect);
+
+}   // namespace pgx::designer

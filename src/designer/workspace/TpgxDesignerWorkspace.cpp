@@ -2,6 +2,7 @@
 
 #include "designer/model/DesignerModel.h"
 #include "designer/workspace/WorkspacePainter.h"
+#include "designer/workspace/ZoomSteps.h"
 #include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/component/Units.h"
@@ -9,11 +10,14 @@
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxLineView.h"
+#include "report/views/TpgxMemoView.h"
 #include "report/views/TpgxView.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +72,7 @@ const TpgxComponent *scalingObject(const QList<TpgxComponent *> &selected)
 TpgxDesignerWorkspace::TpgxDesignerWorkspace(DesignerModel &model, QWidget *parent)
     : QWidget(parent), m_model(model)
 {
+    qRegisterMetaType<TpgxComponent *>();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,17 +92,61 @@ QSize TpgxDesignerWorkspace::sizeHint() const
 
 void TpgxDesignerWorkspace::setScale(double scale)
 {
-    m_scale = std::clamp(scale, 0.25, 20.0);
+    scale = std::clamp(scale, 0.1, 20.0);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
     resize(sizeHint());
     updateGeometry();
     update();
+    emit scaleChanged(m_scale);
 }
 
-void TpgxDesignerWorkspace::setInsertion(const QString &className, QSizeF defaultSize)
+void TpgxDesignerWorkspace::setTool(Tool tool)
+{
+    m_tool = tool;
+    if (tool != Tool::Select)
+        setInsertion({});
+    setCursor(tool == Tool::Hand             ? Qt::OpenHandCursor
+                  : tool == Tool::Zoom       ? Qt::CrossCursor
+                  : tool == Tool::EditText   ? Qt::IBeamCursor
+                  : tool == Tool::CopyFormat ? Qt::PointingHandCursor
+                                             : Qt::ArrowCursor);
+}
+
+void TpgxDesignerWorkspace::setInsertion(const QString &className, QSizeF defaultSize,
+                                         InsertKind kind, bool repeat)
 {
     m_insertClass = className;
     m_insertSize = defaultSize;
+    m_insertKind = kind;
+    m_insertRepeat = repeat && !className.isEmpty();
+    if (!className.isEmpty())
+        m_tool = Tool::Select;
     setCursor(className.isEmpty() ? Qt::ArrowCursor : Qt::CrossCursor);
+    update();
+}
+
+void TpgxDesignerWorkspace::setShowEdges(bool show)
+{
+    m_showEdges = show;
+    update();
+}
+
+void TpgxDesignerWorkspace::setShowGuides(bool show)
+{
+    m_showGuides = show;
+    update();
+}
+
+void TpgxDesignerWorkspace::setFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    if (frozen) {
+        m_mode = Mode::None;
+        m_start.clear();
+    }
+    update();
 }
 
 QPointF TpgxDesignerWorkspace::pageOrigin() const
@@ -133,8 +182,13 @@ TpgxComponent *TpgxDesignerWorkspace::objectAt(QPointF p) const
             if (isBand(object) != (pass == 1))
                 continue;
             QRectF r = pageRect(*object);
-            if (isBand(object))
-                r.setTop(r.top() - caption);
+            if (shapeOf(*object) == ShapeKind::DiagonalLine) {
+                if (hitsDiagonal(r.topLeft(), r.bottomRight(), p))
+                    return object;
+                continue;
+            }
+            if (auto *band = qobject_cast<const TpgxBand *>(object))
+                band->vertical() ? r.setLeft(r.left() - caption) : r.setTop(r.top() - caption);
             if (r.width() == 0)
                 r.adjust(-4, 0, 4, 0);
             if (r.height() == 0)
@@ -159,6 +213,24 @@ TpgxBand *TpgxDesignerWorkspace::bandEdgeAt(QPointF p) const
     return nullptr;
 }
 
+QAbstractScrollArea *TpgxDesignerWorkspace::scrollArea() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            return area;
+    return nullptr;
+}
+
+void TpgxDesignerWorkspace::reportPosition()
+{
+    if (m_mode == Mode::Insert) {
+        emit positionChanged(insertionRect(true));
+        return;
+    }
+    if (const QList<TpgxComponent *> selected = m_model.selectedObjects(); !selected.isEmpty())
+        emit positionChanged(pageRect(*selected.first()));
+}
+
 // --- painting ---------------------------------------------------------------
 
 void TpgxDesignerWorkspace::paintHandles(QPainter &painter) const
@@ -167,14 +239,7 @@ void TpgxDesignerWorkspace::paintHandles(QPainter &painter) const
     if (selected.isEmpty())
         return;
     const int side = handleSide(m_scale);
-    // The bottom-right-most object carries the teal scaling handle.
-    const TpgxComponent *scaling = nullptr;
-    if (selected.size() > 1)
-        scaling = *std::max_element(selected.cbegin(), selected.cend(), [this](auto *a, auto *b) {
-            const QRectF ra = pageRect(*a), rb = pageRect(*b);
-            return ra.right() < rb.right()
-                || (ra.right() == rb.right() && ra.bottom() < rb.bottom());
-        });
+    const TpgxComponent *scaling = scalingObject(selected);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (const TpgxComponent *object : selected) {
         const QRectF r = pageRect(*object);
@@ -201,18 +266,40 @@ void TpgxDesignerWorkspace::paintHandles(QPainter &painter) const
     }
 }
 
+// The rectangle an insertion would take, dotted; a small cross for a line
+// not yet begun.
+void TpgxDesignerWorkspace::paintInsertion(QPainter &painter) const
+{
+    if (m_insertClass.isEmpty() || !m_hovering)
+        return;
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    if (m_insertKind != InsertKind::Object && m_mode != Mode::Insert) {
+        const QPointF at = toWidget(m_current);
+        painter.drawLine(at - QPointF(4, 0), at + QPointF(4, 0));
+        painter.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
+        return;
+    }
+    const QRectF r = insertionRect(m_mode == Mode::Insert);
+    if (m_insertKind == InsertKind::Object)
+        painter.drawRect(QRectF(toWidget(r.topLeft()), r.size() * m_scale));
+    else
+        painter.drawLine(toWidget(r.topLeft()), toWidget(r.bottomRight()));
+}
+
 void TpgxDesignerWorkspace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().dark());
-    if (!m_model.page())
+    if (!m_model.page() || m_frozen)
         return;
     WorkspacePainter(m_model, look()).paint(painter);
-    if (m_mode == Mode::Rubber) {
-        painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    if (m_mode == Mode::Rubber || m_mode == Mode::Zoom) {
+        painter.setPen(QPen(m_mode == Mode::Zoom ? Qt::black : Qt::gray, 1, Qt::DotLine));
         painter.drawRect(QRectF(toWidget(m_origin), toWidget(m_current)).normalized());
     }
-    if (m_mode != Mode::Move && m_mode != Mode::Size)
+    paintInsertion(painter);
+    if (m_mode != Mode::Move && m_mode != Mode::Size && m_mode != Mode::Scale
+        && m_mode != Mode::SizeBand)
         paintHandles(painter);
 }
 
@@ -225,18 +312,67 @@ WorkspaceLook TpgxDesignerWorkspace::look() const
 
 void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_model.page())
+    if (m_frozen || !m_model.page())
         return;
-    setFocus();
     const QPointF p = toPage(event->position());
+    if (event->button() == Qt::RightButton) {
+        m_mode = Mode::None;
+        m_start.clear();
+        if (m_tool == Tool::Zoom)
+            pressTool(event, p);
+        else
+            emit pageMenuRequested(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (reportPage(m_model) && scrollArea())
+        scrollArea()->setFocus();
+    else
+        setFocus();
     m_origin = m_current = p;
+    m_pressGlobal = event->globalPosition().toPoint();
     m_start.clear();
     if (!m_insertClass.isEmpty()) {
         m_mode = Mode::Insert;
         return;
     }
+    if (m_tool != Tool::Select) {
+        pressTool(event, p);
+        return;
+    }
+    pressSelect(event, p);
+}
+
+void TpgxDesignerWorkspace::pressTool(QMouseEvent *event, QPointF p)
+{
+    switch (m_tool) {
+    case Tool::Hand:
+        m_mode = Mode::Hand;
+        setCursor(Qt::ClosedHandCursor);
+        break;
+    case Tool::Zoom:
+        if (event->button() == Qt::RightButton) {
+            setScale(zoomedOut(m_scale));
+            centreOn(p);
+        } else {
+            m_mode = Mode::Zoom;
+        }
+        break;
+    case Tool::CopyFormat:
+        if (TpgxComponent *target = objectAt(p))
+            copyFormatOnto(target);
+        break;
+    case Tool::EditText:
+    case Tool::Select: pressSelect(event, p); break;
+    }
+}
+
+void TpgxDesignerWorkspace::pressSelect(QMouseEvent *event, QPointF p)
+{
     const QList<TpgxComponent *> selected = m_model.selectedObjects();
-    if (selected.size() == 1) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (selected.size() == 1 && !ctrl) {
         const Handle handle = handleAt(pageRect(*selected.first()), p, shapeOf(*selected.first()));
         if (handle != Handle::None) {
             m_mode = Mode::Size;
@@ -247,8 +383,8 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
-    if (const TpgxComponent *scaling = scalingObject(selected);
-        scaling && handleAt(pageRect(*scaling), p, ShapeKind::Box, false) == Handle::BottomRight) {
+    if (const TpgxComponent *scaling = scalingObject(selected); !ctrl && scaling
+        && handleAt(pageRect(*scaling), p, ShapeKind::Box, false) == Handle::BottomRight) {
         m_mode = Mode::Scale;
         m_scaleBounds = QRectF();
         for (TpgxComponent *object : selected) {
@@ -258,12 +394,12 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
         }
         return;
     }
-    if (TpgxBand *band = bandEdgeAt(p)) {
+    if (TpgxBand *band = ctrl ? nullptr : bandEdgeAt(p)) {
         m_mode = Mode::SizeBand;
         m_start.insert(band, QRectF(band->left(), band->top(), band->width(), band->height()));
         return;
     }
-    TpgxComponent *hit = (event->modifiers() & Qt::ControlModifier) ? nullptr : objectAt(p);
+    TpgxComponent *hit = ctrl ? nullptr : objectAt(p);
     if (!hit) {
         m_model.select({m_model.page()});
         m_mode = Mode::Rubber;
@@ -278,7 +414,18 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
     } else if (!selection.contains(hit)) {
         selection = {hit};
     }
+    // A vertical band moved alone takes the views that lie across it.
+    if (auto *band = qobject_cast<TpgxBand *>(hit);
+        band && band->vertical() && selection == QList<TpgxComponent *>{hit}) {
+        const QRectF r = pageRect(*band);
+        for (TpgxComponent *object : m_model.page()->allObjects())
+            if (!isBand(object) && pageRect(*object).left() >= r.left()
+                && pageRect(*object).right() <= r.right())
+                selection << object;
+    }
     m_model.select(selection);
+    if (selection.isEmpty())
+        return;
     m_mode = Mode::Move;
     for (TpgxComponent *object : m_model.selectedObjects())
         m_start.insert(object,
@@ -287,31 +434,48 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
 
 void TpgxDesignerWorkspace::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_frozen)
+        return;
     const QPointF p = toPage(event->position());
+    m_hovering = true;
     if (!(event->buttons() & Qt::LeftButton) || m_mode == Mode::None) {
+        m_current = p;
+        if (!m_insertClass.isEmpty()) {
+            update();
+            return;
+        }
+        if (m_tool != Tool::Select)
+            return;
         const QList<TpgxComponent *> selected = m_model.selectedObjects();
         const bool overHandle = selected.size() == 1
             && handleAt(pageRect(*selected.first()), p, shapeOf(*selected.first())) != Handle::None;
-        if (m_insertClass.isEmpty())
-            setCursor(overHandle          ? Qt::SizeAllCursor
-                          : bandEdgeAt(p) ? Qt::SplitVCursor
-                                          : Qt::ArrowCursor);
+        const TpgxComponent *scaling = scalingObject(selected);
+        const bool overScaling = scaling
+            && handleAt(pageRect(*scaling), p, ShapeKind::Box, false) == Handle::BottomRight;
+        setCursor(overHandle || overScaling ? Qt::SizeAllCursor
+                      : bandEdgeAt(p)       ? Qt::SplitVCursor
+                                            : Qt::ArrowCursor);
+        return;
+    }
+    if (m_mode == Mode::Hand) {
+        if (QAbstractScrollArea *area = scrollArea()) {
+            const QPoint delta = event->globalPosition().toPoint() - m_pressGlobal;
+            m_pressGlobal = event->globalPosition().toPoint();
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() - delta.x());
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() - delta.y());
+        }
         return;
     }
     m_current = p;
+    if (auto *scroll = qobject_cast<QScrollArea *>(scrollArea()))
+        scroll->ensureVisible(int(event->position().x()), int(event->position().y()), 8, 8);
     const DesignerModel::Grid &grid = m_model.grid();
     // Alt inverts aligning to the grid for this drag.
     const bool align = grid.align != bool(event->modifiers() & Qt::AltModifier);
     const QPointF offset = snappedOffset(p - m_origin, grid.stepX, grid.stepY, align);
-    if (m_mode == Mode::Move) {
-        for (auto it = m_start.cbegin(); it != m_start.cend(); ++it) {
-            TpgxComponent *object = it.key();
-            // An object whose band moves too follows the band down and up.
-            const bool parentMoves = m_start.contains(object->parentComponent());
-            object->setLeft(it->left() + offset.x());
-            object->setTop(it->top() + (parentMoves ? 0 : offset.y()));
-        }
-    } else if (m_mode == Mode::Scale) {
+    switch (m_mode) {
+    case Mode::Move: dragMove(offset); break;
+    case Mode::Scale: {
         QList<TpgxComponent *> objects;
         QList<QRectF> starts;
         for (auto it = m_start.cbegin(); it != m_start.cend(); ++it) {
@@ -327,73 +491,231 @@ void TpgxDesignerWorkspace::mouseMoveEvent(QMouseEvent *event)
                                   scaled[i].top() - (inBand ? parent->absTop() : 0),
                                   scaled[i].width(), scaled[i].height());
         }
-    } else if (m_mode == Mode::SizeBand && !m_start.isEmpty()) {
-        TpgxComponent *band = m_start.constBegin().key();
-        // Never above the band's objects' bottoms.
-        double lowest = 0;
-        for (const TpgxComponent *child : band->objects())
-            lowest = std::max(lowest, child->top() + child->height());
-        band->setHeight(std::max({0.0, lowest, m_start.constBegin()->height() + offset.y()}));
-    } else if (m_mode == Mode::Size && !m_start.isEmpty()) {
-        TpgxComponent *object = m_start.constBegin().key();
-        const SizedRect sized = sizeByHandle(*m_start.constBegin(), m_handle, offset,
-                                             shapeOf(*object) != ShapeKind::Box);
-        object->setBounds(sized.rect.left(), sized.rect.top(), sized.rect.width(),
-                          sized.rect.height());
+        break;
     }
+    case Mode::SizeBand:
+        if (!m_start.isEmpty()) {
+            TpgxComponent *band = m_start.constBegin().key();
+            // Never above the band's objects' bottoms.
+            double lowest = 0;
+            for (const TpgxComponent *child : band->objects())
+                lowest = std::max(lowest, child->top() + child->height());
+            band->setHeight(std::max({0.0, lowest, m_start.constBegin()->height() + offset.y()}));
+        }
+        break;
+    case Mode::Size: dragSize(offset); break;
+    default: break;
+    }
+    reportPosition();
     update();
+}
+
+void TpgxDesignerWorkspace::dragMove(QPointF offset)
+{
+    for (auto it = m_start.cbegin(); it != m_start.cend(); ++it) {
+        TpgxComponent *object = it.key();
+        const auto *band = qobject_cast<const TpgxBand *>(object);
+        // An object whose band moves too follows the band down and up;
+        // vertical bands move only sideways.
+        const bool parentMoves = m_start.contains(object->parentComponent());
+        double top = it->top() + (parentMoves || (band && band->vertical()) ? 0 : offset.y());
+        // An inherited view stays in its band.
+        if (object->fromAncestor())
+            if (const TpgxComponent *parent = object->parentComponent(); isBand(parent))
+                top = std::clamp(top, 0.0, std::max(0.0, parent->height() - object->height()));
+        object->setLeft(it->left() + offset.x());
+        object->setTop(top);
+    }
+}
+
+void TpgxDesignerWorkspace::dragSize(QPointF offset)
+{
+    if (m_start.isEmpty())
+        return;
+    TpgxComponent *object = m_start.constBegin().key();
+    const QRectF start = *m_start.constBegin();
+    const SizedRect sized
+        = sizeByHandle(start, m_handle, offset, shapeOf(*object) != ShapeKind::Box);
+    QRectF r = sized.rect;
+    if (object->fromAncestor())
+        if (const TpgxComponent *parent = object->parentComponent();
+            isBand(parent) && (r.top() < 0 || r.bottom() > parent->height()))
+            r = start;   // an inherited view may not leave its band
+    if (auto *band = qobject_cast<TpgxBand *>(object)) {
+        // A band sized from its top leaves its objects where they are on
+        // the page.
+        const double shift = r.top() - object->top();
+        for (TpgxComponent *child : band->objects())
+            child->setTop(child->top() - shift);
+    }
+    object->setBounds(r.left(), r.top(), r.width(), r.height());
+}
+
+QRectF TpgxDesignerWorkspace::insertionRect(bool dragging) const
+{
+    if (!dragging) {
+        // Hovering: the class's own size follows the pointer.
+        return QRectF(m_current, m_insertSize);
+    }
+    const DesignerModel::Grid &grid = m_model.grid();
+    QPointF d = snappedOffset(m_current - m_origin, grid.stepX, grid.stepY, grid.align);
+    if (!grid.align)
+        d = m_current - m_origin;
+    if (m_insertKind == InsertKind::Line)
+        d = std::abs(d.x()) >= std::abs(d.y()) ? QPointF(d.x(), 0) : QPointF(0, d.y());
+    return QRectF(m_origin, QSizeF(d.x(), d.y()));
+}
+
+void TpgxDesignerWorkspace::finishInsertion()
+{
+    QRectF r = insertionRect(true);
+    switch (m_insertKind) {
+    case InsertKind::Line:
+        // Drawn to the left or upwards, the end becomes the start.
+        r = r.normalized();
+        break;
+    case InsertKind::DiagonalLine: break;   // keeps the direction it was drawn in
+    case InsertKind::Object:
+        // A click rather than a drag: the class's own size.
+        if ((r.width() >= 0 && r.width() < 4) || (r.height() > 0 && r.height() < 4))
+            r = QRectF(m_origin, m_insertSize);
+        r = r.normalized();
+        break;
+    }
+    const QString className = m_insertClass;
+    if (!m_insertRepeat)
+        setInsertion({});
+    m_model.insertObject(className, round8(r));
+}
+
+void TpgxDesignerWorkspace::finishDrag(Mode mode)
+{
+    QHash<TpgxComponent *, QRectF> bounds;
+    bool moved = false;
+    for (auto it = m_start.cbegin(); it != m_start.cend(); ++it) {
+        TpgxComponent *object = it.key();
+        QRectF now(object->left(), object->top(), object->width(), object->height());
+        if (auto *band = qobject_cast<TpgxBand *>(object)) {
+            // A band grows to hold its objects; those above its top move down
+            // into it.
+            double above = 0, lowest = now.height();
+            for (const TpgxComponent *child : band->objects())
+                above = std::min(above, child->top());
+            for (TpgxComponent *child : band->objects()) {
+                child->setTop(child->top() - above);
+                lowest = std::max(lowest, child->top() + child->height());
+            }
+            now.setTop(now.top() + above);
+            now.setHeight(lowest);
+        }
+        // Scaling keeps page rectangles as its starts.
+        const QRectF was = mode == Mode::Scale ? pageRect(*object) : now;
+        moved = moved || (mode == Mode::Scale ? was != *it : now != *it);
+        bounds.insert(object, round8(now));
+    }
+    if (moved)
+        m_model.moveSize(bounds);
 }
 
 void TpgxDesignerWorkspace::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || m_frozen)
         return;
     const Mode mode = std::exchange(m_mode, Mode::None);
     switch (mode) {
     case Mode::Move:
     case Mode::Size:
     case Mode::Scale:
-    case Mode::SizeBand: {
-        QHash<TpgxComponent *, QRectF> bounds;
-        bool moved = false;
-        for (auto it = m_start.cbegin(); it != m_start.cend(); ++it) {
-            TpgxComponent *object = it.key();
-            const QRectF now(object->left(), object->top(), object->width(), object->height());
-            // Scaling keeps page rectangles as its starts.
-            const QRectF was = mode == Mode::Scale ? pageRect(*object) : now;
-            moved = moved || (mode == Mode::Scale ? was != *it : now != *it);
-            const auto round8 = [](double v) { return std::round(v * 1e8) / 1e8; };
-            bounds.insert(object,
-                          QRectF(round8(now.left()), round8(now.top()), round8(now.width()),
-                                 round8(now.height())));
-        }
-        if (moved)
-            m_model.moveSize(bounds);
-        break;
-    }
+    case Mode::SizeBand: finishDrag(mode); break;
     case Mode::Rubber: {
         const QRectF area = QRectF(m_origin, m_current).normalized();
         QList<TpgxComponent *> chosen;
-        for (TpgxComponent *object : m_model.page()->allObjects())
-            if (!isBand(object) && area.intersects(pageRect(*object).adjusted(0, 0, 0.01, 0.01)))
+        for (TpgxComponent *object : m_model.page()->allObjects()) {
+            if (isBand(object) || !qobject_cast<TpgxReportComponent *>(object))
+                continue;
+            const QRectF r = pageRect(*object);
+            const bool taken = shapeOf(*object) == ShapeKind::DiagonalLine
+                ? rectCrossesLine(area, r.topLeft(), r.bottomRight())
+                : area.intersects(r.adjusted(0, 0, 0.01, 0.01));
+            if (taken)
                 chosen << object;
-        m_model.select(chosen);
+        }
+        m_model.select(chosen.isEmpty() ? QList<TpgxComponent *>{m_model.page()} : chosen);
         break;
     }
-    case Mode::Insert: {
-        QRectF r = QRectF(m_origin, m_current);
-        // A click rather than a drag: the class's own size.
-        if (std::abs(r.width()) < 4 && std::abs(r.height()) < 4)
-            r = QRectF(m_origin, m_insertSize);
-        r = r.normalized();
-        m_model.insertObject(m_insertClass, r);
-        setInsertion({});
+    case Mode::Insert: finishInsertion(); break;
+    case Mode::Hand: setCursor(Qt::OpenHandCursor); break;
+    case Mode::Zoom: {
+        const QRectF dragged(toWidget(m_origin), toWidget(m_current));
+        const QSizeF viewport
+            = scrollArea() ? QSizeF(scrollArea()->viewport()->size()) : QSizeF(size());
+        const QPointF corner = dragged.normalized().topLeft() / m_scale;
+        if (std::abs(dragged.width()) > 5 && std::abs(dragged.height()) > 5) {
+            setScale(zoomedToFit(dragged.size(), viewport, m_scale));
+        } else {
+            setScale(zoomedIn(m_scale));
+        }
+        // A click centres the clicked point, a rectangle shows its corner.
+        if (std::abs(dragged.width()) > 5 && std::abs(dragged.height()) > 5) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(scrollArea()))
+                scroll->ensureVisible(int(corner.x() * m_scale), int(corner.y() * m_scale), 8, 8);
+        } else {
+            centreOn(m_origin);
+        }
         break;
     }
     default: break;
     }
     m_start.clear();
     update();
+}
+
+void TpgxDesignerWorkspace::centreOn(QPointF pagePoint)
+{
+    if (auto *scroll = qobject_cast<QScrollArea *>(scrollArea())) {
+        const QPointF at = toWidget(pagePoint);
+        const QSize view = scroll->viewport()->size();
+        scroll->ensureVisible(int(at.x()), int(at.y()), view.width() / 2, view.height() / 2);
+    }
+}
+
+void TpgxDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_frozen || event->button() != Qt::LeftButton)
+        return;
+    // Qt sends the double click in place of the second press: there is no
+    // press after it to swallow.
+    m_mode = Mode::None;
+    m_start.clear();
+    // The press before it selected the object; a lone double-click event
+    // (as some input methods send) selects it here.
+    if (TpgxComponent *hit = objectAt(toPage(event->position())); hit && !m_model.isSelected(hit))
+        m_model.select({hit});
+    if (const QList<TpgxComponent *> selected = m_model.selectedObjects(); selected.size() == 1)
+        emit editRequested(selected.first());
+}
+
+void TpgxDesignerWorkspace::leaveEvent(QEvent *event)
+{
+    m_hovering = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+// The primary selection's look onto a text object.
+void TpgxDesignerWorkspace::copyFormatOnto(TpgxComponent *target)
+{
+    const QList<TpgxComponent *> selected = m_model.selectedObjects();
+    if (selected.isEmpty() || target == selected.first() || !qobject_cast<TpgxMemoView *>(target)
+        || (target->restrictions() & TpgxComponent::rfDontModify))
+        return;
+    const TpgxComponent *source = selected.first();
+    DesignerModel::Batch batch(m_model);
+    for (const char *name : {"Color", "BrushStyle", "Font", "Frame", "HAlign", "VAlign"}) {
+        const QVariant value = source->property(name);
+        if (value.isValid())
+            m_model.setProperty(target, name, value);
+    }
 }
 
 // --- keys -------------------------------------------------------------------
@@ -463,7 +785,14 @@ bool TpgxDesignerWorkspace::event(QEvent *event)
 
 void TpgxDesignerWorkspace::keyPressEvent(QKeyEvent *event)
 {
+    if (m_frozen)
+        return;
     switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const QList<TpgxComponent *> selected = m_model.selectedObjects(); selected.size() == 1)
+            emit editRequested(selected.first());
+        return;
     case Qt::Key_Delete:
         if (const QString error = m_model.deleteSelection(); !error.isEmpty())
             pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error);

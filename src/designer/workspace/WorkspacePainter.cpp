@@ -63,8 +63,8 @@ bool hasEvents(const TpgxComponent &object)
 
 bool hasFullFrame(const TpgxView &view)
 {
-    const auto all = TpgxFrame::ftLeft | TpgxFrame::ftRight | TpgxFrame::ftTop
-        | TpgxFrame::ftBottom;
+    const auto all
+        = TpgxFrame::ftLeft | TpgxFrame::ftRight | TpgxFrame::ftTop | TpgxFrame::ftBottom;
     return (int(view.frame()->typ()) & all) == all;
 }
 
@@ -73,8 +73,7 @@ bool hasFullFrame(const TpgxView &view)
 WorkspacePainter::WorkspacePainter(const DesignerModel &model, const WorkspaceLook &look)
     : m_model(model), m_page(qobject_cast<const TpgxReportPage *>(model.page())), m_look(look),
       m_origin(printableOrigin(m_page) * look.scale)
-{
-}
+{ }
 
 QPointF WorkspacePainter::printableOrigin(const TpgxReportPage *page)
 {
@@ -127,9 +126,8 @@ void WorkspacePainter::paintPaper(QPainter &painter) const
         return;
     }
     const QColor pageColour = colour(m_page->color());
-    const QRectF paper(QPointF(),
-                       QSizeF(m_page->paperWidth(), m_page->paperHeight()) * kPg01cm
-                           * m_look.scale);
+    const QRectF paper(
+        QPointF(), QSizeF(m_page->paperWidth(), m_page->paperHeight()) * kPg01cm * m_look.scale);
     painter.fillRect(paper, pageColour.isValid() ? pageColour : QColor(Qt::white));
     const QRect outline = paper.toRect().adjusted(0, 0, -1, -1);
     painter.setPen(colour(kPaperOutline));
@@ -228,16 +226,18 @@ void WorkspacePainter::paintBand(QPainter &painter, const TpgxBand &band) const
     const QRectF body = widgetRect(band);
     const bool vertical = band.vertical();
     // The caption strip lies above a horizontal band, left of a vertical one.
-    const QRectF strip = vertical ? QRectF(body.left() - caption, body.top(), caption, body.height())
-                                  : QRectF(body.left(), body.top() - caption, body.width(), caption);
+    const QRectF strip = vertical
+        ? QRectF(body.left() - caption, body.top(), caption, body.height())
+        : QRectF(body.left(), body.top() - caption, body.width(), caption);
     const auto *data = qobject_cast<const TpgxDataBand *>(&band);
     painter.setPen(colour(kBandOutline));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(body.united(strip).adjusted(0, 0, -1, -1));
     if (caption <= 0)
         return;
-    painter.fillRect(strip, data ? colour(vertical ? kVerticalDataCaption : kDataCaption)
-                                 : m_look.palette.button().color());
+    painter.fillRect(strip,
+                     data ? colour(vertical ? kVerticalDataCaption : kDataCaption)
+                          : m_look.palette.button().color());
 
     QFont font(QStringLiteral("Tahoma"));
     font.setBold(true);
@@ -249,7 +249,7 @@ void WorkspacePainter::paintBand(QPainter &painter, const TpgxBand &band) const
     // its condition.
     QString right;
     if (data)
-        right = data->dataSet() ? data->dataSet()->referenceName()
+        right = data->dataSet()    ? data->dataSet()->referenceName()
             : data->rowCount() > 0 ? QString::number(data->rowCount())
                                    : QString();
     else if (auto *group = qobject_cast<const TpgxGroupHeader *>(&band))
@@ -267,12 +267,14 @@ void WorkspacePainter::paintBand(QPainter &painter, const TpgxBand &band) const
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                      band.kindCaption() + QStringLiteral(": ") + band.name());
     if (!right.isEmpty()) {
-        const QRectF rightText = painter.boundingRect(text, Qt::AlignVCenter | Qt::AlignRight, right);
+        const QRectF rightText
+            = painter.boundingRect(text, Qt::AlignVCenter | Qt::AlignRight, right);
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignRight, right);
         if (data && m_look.scale > 0.7) {
             // A small table before the data's name.
             const double side = std::min(text.height() - 4, 10.0);
-            const QRectF table(rightText.left() - side - 4, text.center().y() - side / 2, side, side);
+            const QRectF table(rightText.left() - side - 4, text.center().y() - side / 2, side,
+                               side);
             painter.fillRect(table, Qt::white);
             painter.drawRect(table);
             painter.drawLine(QPointF(table.left(), table.top() + side / 3),
@@ -306,7 +308,8 @@ void WorkspacePainter::paintMarks(QPainter &painter, const TpgxComponent &object
         painter.setPen(Qt::black);
         const QRect box = r.toRect().adjusted(0, 0, -1, -1);
         const int len = 3;
-        const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+        const QPoint corners[]
+            = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
         const QPoint inwards[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
         for (int i = 0; i < 4; ++i) {
             const QPoint c = corners[i];
