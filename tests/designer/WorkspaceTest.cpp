@@ -1,4 +1,4 @@
-#include "../report/views/ViewTestSupport.h"
+#include "DesignerTestSupport.h"
 #include "../support/GoldenImage.h"
 
 #include "designer/clipboard/TextClipboard.h"
@@ -26,15 +26,6 @@ namespace {
 
 constexpr double kCm = 37.7953;
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "test_designer";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
-}
-
 class QuietPrompts final : public UserPrompts
 {
 public:
@@ -54,7 +45,7 @@ public:
 // a workspace at 100 % on a 1 cm grid.
 struct Workspace
 {
-    bool ready = (application(), true);
+    bool ready = (designerApplication(), true);
     ViewReport r;
     TpgxMemoView *memo = nullptr;
     std::unique_ptr<designer::DesignerModel> model;
@@ -355,7 +346,7 @@ TEST(DesignerWorkspace, LooksAsItDid)
 // corner marks.
 TEST(DesignerWorkspace, TheBundledInvoiceLooksAsItDid)
 {
-    application();
+    designerApplication();
     setUpReportRuntime();
     TpgxReport report;
     report.loadFromFile(QStringLiteral(PGX_SOURCE_DIR "/examples/invoice.pgr"), true);

@@ -1,5 +1,6 @@
 #include "engine/expressions/ReportEvaluation.h"
 
+#include "report/data/FieldReference.h"
 #include "engine/bindings/ReportModule.h"
 #include "engine/expressions/MacroFunctions.h"
 #include "platform/Error.h"
@@ -27,14 +28,6 @@ QHash<TpgxReport *, ReportEvaluation *> &evaluations()
     return map;
 }
 
-// Alias."Field": the alias and the field, or nothing for another name.
-std::optional<std::pair<QString, QString>> splitFieldRef(const QString &name)
-{
-    const qsizetype dot = name.indexOf(QLatin1String(".\""));
-    if (dot <= 0 || !name.endsWith(QLatin1Char('"')) || name.size() < dot + 3)
-        return std::nullopt;
-    return std::make_pair(name.left(dot), name.mid(dot + 2, name.size() - dot - 3));
-}
 
 // "SUM(", "AVG(" ... after trimming and upper-casing the part before "(".
 bool isAggregateCall(const QString &name)
@@ -131,7 +124,7 @@ ReportEvaluation &ReportEvaluation::of(TpgxReport &report)
 
 std::optional<QVariant> ReportEvaluation::fieldValue(const QString &name) const
 {
-    const auto ref = splitFieldRef(name);
+    const auto ref = data::splitFieldReference(name);
     if (!ref || ref->second.isEmpty())
         return std::nullopt;
     const TpgxDataSet *source = m_report.getDataset(ref->first);
@@ -150,7 +143,7 @@ std::optional<QVariant> ReportEvaluation::fieldValue(const QString &name) const
 
 bool ReportEvaluation::isFieldReference(const QString &name) const
 {
-    const auto ref = splitFieldRef(name);
+    const auto ref = data::splitFieldReference(name);
     return ref && !ref->second.isEmpty() && m_report.getDataset(ref->first);
 }
 
