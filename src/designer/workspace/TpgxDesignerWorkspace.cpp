@@ -1,6 +1,7 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 
 #include "designer/model/DesignerModel.h"
+#include "designer/workspace/InplaceEditing.h"
 #include "designer/workspace/WorkspacePainter.h"
 #include "designer/workspace/ZoomSteps.h"
 #include "platform/UserPrompts.h"
@@ -49,6 +50,23 @@ ShapeKind shapeOf(const TpgxComponent &object)
     return ShapeKind::DiagonalLine;
 }
 
+// The edges a sizing handle drags.
+Edges handleEdges(Handle handle)
+{
+    switch (handle) {
+    case Handle::TopLeft: return Edge::Left | Edge::Top;
+    case Handle::BottomRight: return Edge::Right | Edge::Bottom;
+    case Handle::TopRight: return Edge::Top | Edge::Right;
+    case Handle::BottomLeft: return Edge::Left | Edge::Bottom;
+    case Handle::Right: return Edge::Right;
+    case Handle::Left: return Edge::Left;
+    case Handle::Top: return Edge::Top;
+    case Handle::Bottom: return Edge::Bottom;
+    case Handle::None: break;
+    }
+    return {};
+}
+
 int handleSide(double scale)
 {
     return scale < 0.7 ? 3 : scale <= 1.7 ? 5 : 7;
@@ -76,6 +94,7 @@ TpgxDesignerWorkspace::TpgxDesignerWorkspace(DesignerModel &model, QWidget *pare
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     connect(&model, &DesignerModel::modified, this, qOverload<>(&QWidget::update));
     connect(&model, &DesignerModel::selectionChanged, this, qOverload<>(&QWidget::update));
     connect(&model, &DesignerModel::reloaded, this, qOverload<>(&QWidget::update));
@@ -298,6 +317,18 @@ void TpgxDesignerWorkspace::paintEvent(QPaintEvent *)
         painter.drawRect(QRectF(toWidget(m_origin), toWidget(m_current)).normalized());
     }
     paintInsertion(painter);
+    paintDropDown(painter);
+    if (m_treeDrag) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(
+            QRectF(toWidget(m_treeDropRect.topLeft()), m_treeDropRect.size() * m_scale));
+    }
+    if (m_mode == Mode::EditText) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRectF(toWidget(m_origin), toWidget(m_current)).normalized());
+    }
+    paintGuideDrag(painter);
+    paintAlignments(painter);
     if (m_mode != Mode::Move && m_mode != Mode::Size && m_mode != Mode::Scale
         && m_mode != Mode::SizeBand)
         paintHandles(painter);
@@ -326,6 +357,10 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // Typing on the page ends with a click elsewhere, keeping the text.
+    closeInplaceEditor();
+    if (pressDropDown(event->position()))
+        return;
     if (reportPage(m_model) && scrollArea())
         scrollArea()->setFocus();
     else
@@ -340,6 +375,14 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
     if (m_tool != Tool::Select) {
         pressTool(event, p);
         return;
+    }
+    switch (m_hoverMode) {
+    case Mode::MoveGuide: pressGuide(p); return;
+    case Mode::InplaceEdit:
+        m_mode = Mode::InplaceEdit;
+        m_inplaceTarget = objectAt(p);
+        return;
+    default: break;
     }
     pressSelect(event, p);
 }
@@ -363,7 +406,7 @@ void TpgxDesignerWorkspace::pressTool(QMouseEvent *event, QPointF p)
         if (TpgxComponent *target = objectAt(p))
             copyFormatOnto(target);
         break;
-    case Tool::EditText:
+    case Tool::EditText: m_mode = Mode::EditText; break;
     case Tool::Select: pressSelect(event, p); break;
     }
 }
@@ -452,9 +495,22 @@ void TpgxDesignerWorkspace::mouseMoveEvent(QMouseEvent *event)
         const TpgxComponent *scaling = scalingObject(selected);
         const bool overScaling = scaling
             && handleAt(pageRect(*scaling), p, ShapeKind::Box, false) == Handle::BottomRight;
-        setCursor(overHandle || overScaling ? Qt::SizeAllCursor
-                      : bandEdgeAt(p)       ? Qt::SplitVCursor
-                                            : Qt::ArrowCursor);
+        // What a press would begin, in this order of precedence.
+        m_hoverMode = Mode::None;
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        if (overHandle || overScaling) {
+            cursor = Qt::SizeAllCursor;
+        } else if (bandEdgeAt(p)) {
+            cursor = Qt::SplitVCursor;
+        } else if ((event->modifiers() & Qt::AltModifier) && isInplaceEditable(objectAt(p))) {
+            m_hoverMode = Mode::InplaceEdit;
+            cursor = Qt::IBeamCursor;
+        } else if (hoverGuide(p)) {
+            m_hoverMode = Mode::MoveGuide;
+            cursor = Qt::SplitHCursor;
+        }
+        setCursor(cursor);
+        hoverDropDown(m_hoverMode == Mode::None ? p : QPointF(-1e9, -1e9));
         return;
     }
     if (m_mode == Mode::Hand) {
@@ -474,7 +530,9 @@ void TpgxDesignerWorkspace::mouseMoveEvent(QMouseEvent *event)
     const bool align = grid.align != bool(event->modifiers() & Qt::AltModifier);
     const QPointF offset = snappedOffset(p - m_origin, grid.stepX, grid.stepY, align);
     switch (m_mode) {
-    case Mode::Move: dragMove(offset); break;
+    case Mode::MoveGuide: dragGuide(p, align); return;
+    case Mode::EditText: update(); return;
+    case Mode::Move: dragMove(pulledMove(offset)); break;
     case Mode::Scale: {
         QList<TpgxComponent *> objects;
         QList<QRectF> starts;
@@ -500,12 +558,17 @@ void TpgxDesignerWorkspace::mouseMoveEvent(QMouseEvent *event)
             double lowest = 0;
             for (const TpgxComponent *child : band->objects())
                 lowest = std::max(lowest, child->top() + child->height());
-            band->setHeight(std::max({0.0, lowest, m_start.constBegin()->height() + offset.y()}));
+            // The lower edge may land on a guide.
+            const QRectF edge(band->absLeft(), band->absTop(), band->width(),
+                              m_start.constBegin()->height() + offset.y());
+            const double height = pulledRect(edge, Edge::Bottom).height();
+            band->setHeight(std::max({0.0, lowest, height}));
         }
         break;
     case Mode::Size: dragSize(offset); break;
     default: break;
     }
+    collectAlignments();
     reportPosition();
     update();
 }
@@ -537,6 +600,12 @@ void TpgxDesignerWorkspace::dragSize(QPointF offset)
     const SizedRect sized
         = sizeByHandle(start, m_handle, offset, shapeOf(*object) != ShapeKind::Box);
     QRectF r = sized.rect;
+    {
+        // The dragged edges may land on guides.
+        const QPointF parentOrigin(object->absLeft() - object->left(),
+                                   object->absTop() - object->top());
+        r = pulledRect(r.translated(parentOrigin), handleEdges(m_handle)).translated(-parentOrigin);
+    }
     if (object->fromAncestor())
         if (const TpgxComponent *parent = object->parentComponent();
             isBand(parent) && (r.top() < 0 || r.bottom() > parent->height()))
@@ -644,6 +713,11 @@ void TpgxDesignerWorkspace::mouseReleaseEvent(QMouseEvent *event)
         break;
     }
     case Mode::Insert: finishInsertion(); break;
+    case Mode::MoveGuide: releaseGuide(); break;
+    case Mode::InplaceEdit:
+        editInPlace(qobject_cast<TpgxCustomMemoView *>(m_inplaceTarget.data()));
+        break;
+    case Mode::EditText: finishEditText(); break;
     case Mode::Hand: setCursor(Qt::OpenHandCursor); break;
     case Mode::Zoom: {
         const QRectF dragged(toWidget(m_origin), toWidget(m_current));

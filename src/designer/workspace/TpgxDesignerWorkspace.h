@@ -1,16 +1,24 @@
 #pragma once
 
+#include "designer/workspace/AlignmentGuides.h"
+#include "designer/workspace/DataTreeDrop.h"
 #include "designer/workspace/DragMath.h"
+#include "designer/workspace/PageGuides.h"
 #include "designer/workspace/WorkspacePainter.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtWidgets/QWidget>
 
 class QAbstractScrollArea;
+class TInplaceMemo;
 class TpgxBand;
 class TpgxComponent;
+class TpgxCustomMemoView;
+class TpgxPopupForm;
+class TpgxRuler;
 
 namespace pgx::designer {
 
@@ -54,6 +62,20 @@ public:
     // background and input is ignored.
     void setFrozen(bool frozen);
     bool isFrozen() const { return m_frozen; }
+    // Text objects on data bands show a button listing their band's fields.
+    void setDropFields(bool on) { m_dropFields = on; }
+    // The format new text objects dropped from the data tree take, and
+    // their height.
+    void setSampleFormat(const TpgxCustomMemoView *format) { m_sampleFormat = format; }
+    void setDefaultInsertHeight(double height) { m_insertHeight = height; }
+
+    // Guides are dragged from these onto the page: from the top ruler a
+    // horizontal guide, from the left one a vertical guide.
+    void attachRulers(TpgxRuler *top, TpgxRuler *left);
+    // The text editor laid over a text object; open while typing on the page.
+    TInplaceMemo *inplaceEditor() const { return m_editor; }
+    // Opens the editor on a text object of the page.
+    void editInPlace(TpgxCustomMemoView *memo);
 
     // Report units on the page (the printable area's corner is 0, 0) of a
     // point of the widget, and back.
@@ -83,11 +105,39 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // Tab moves the selection instead of the focus.
     bool event(QEvent *event) override;
 
 private:
-    enum class Mode { None, Move, Size, Scale, SizeBand, Rubber, Insert, Hand, Zoom };
+    enum class Mode {
+        None,
+        Move,
+        Size,
+        Scale,
+        SizeBand,
+        Rubber,
+        Insert,
+        Hand,
+        Zoom,
+        MoveGuide,     // a page guide grabbed on the page
+        NewGuide,      // a guide being dragged from a ruler
+        InplaceEdit,   // Alt over a text object: a click opens the editor
+        EditText,      // the Edit Text tool's rectangle
+    };
+
+    // A guide being moved or made: which list, which entry (-1 for a new
+    // one), and where it is now.
+    struct GuideDrag
+    {
+        bool horizontal = true;
+        int index = -1;
+        double start = 0;
+        double position = 0;
+    };
 
     QPointF pageOrigin() const;   // of the printable area, in report units from the paper corner
     QRectF pageRect(const TpgxComponent &object) const;
@@ -108,6 +158,29 @@ private:
     // class's own size at the pointer while hovering.
     QRectF insertionRect(bool dragging) const;
     QAbstractScrollArea *scrollArea() const;
+    // --- guides (WorkspaceGuides.cpp) ---
+    bool guidesActive() const;   // shown, on a report page
+    QSizeF surfaceExtent() const;
+    // Hovering near a page guide: it is taken on the next press.
+    bool hoverGuide(QPointF pagePoint);
+    void pressGuide(QPointF pagePoint);
+    void dragGuide(QPointF pagePoint, bool align);
+    void releaseGuide();
+    void rulerGuideMoved(bool horizontal, QPoint globalPos);
+    void rulerGuideDropped(bool horizontal, QPoint globalPos);
+    void paintGuideDrag(QPainter &painter) const;
+    // Offsets and rectangles pulled onto the page's guides, and the
+    // alignment guides of the objects being dragged.
+    QPointF pulledMove(QPointF offset) const;
+    QRectF pulledRect(const QRectF &rect, Edges edges) const;
+    void collectAlignments();
+    void paintAlignments(QPainter &painter);
+    // --- text tools (WorkspaceTextTools.cpp) ---
+    void closeInplaceEditor();
+    void hoverDropDown(QPointF pagePoint);
+    bool pressDropDown(QPointF widgetPoint);
+    void paintDropDown(QPainter &painter) const;
+    void finishEditText();
     // Scrolls the surrounding scroll area so that a page point is central.
     void centreOn(QPointF pagePoint);
     void reportPosition();
@@ -130,7 +203,20 @@ private:
     QSizeF m_insertSize;
     InsertKind m_insertKind = InsertKind::Object;
     bool m_insertRepeat = false;
-    bool m_hovering = false;   // the pointer is over the surface
+    bool m_hovering = false;         // the pointer is over the surface
+    Mode m_hoverMode = Mode::None;   // what a press begins, found while hovering
+    GuideDrag m_guide;
+    TpgxVirtualGuides m_alignments;
+    TInplaceMemo *m_editor = nullptr;
+    TpgxPopupForm *m_popup = nullptr;
+    QPointer<TpgxComponent> m_inplaceTarget;
+    QPointer<TpgxComponent> m_dropCandidate;
+    QPointer<TpgxComponent> m_popupTarget;   // the text object the field list is for
+    bool m_dropFields = true;
+    const TpgxCustomMemoView *m_sampleFormat = nullptr;
+    double m_insertHeight = 18.9;
+    std::optional<DataTreeDrag> m_treeDrag;
+    QRectF m_treeDropRect;
 };
 
 }   // namespace pgx::designer
