@@ -63,4 +63,19 @@ std::optional<QString> MessageBoxPrompts::askOpenFileName(const SaveFileRequest 
     return chosen;
 }
 
+UserPrompts::Answer MessageBoxPrompts::askQuestion(const QString &text, bool withCancel)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().askQuestion(text, withCancel);
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    switch (QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Confirm"), text,
+                                  buttons)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
 }   // namespace pgx::launcher

@@ -19,6 +19,7 @@ public:
     // no window can be shown.
     std::optional<QString> askSaveFileName(const SaveFileRequest &request) override;
     std::optional<QString> askOpenFileName(const SaveFileRequest &request) override;
+    Answer askQuestion(const QString &text, bool withCancel) override;
 
     static bool canShowWindows();
 };

@@ -1,5 +1,7 @@
 #include "launcher/TfrmMain.h"
 
+#include "designer/form/TpgxDesigner.h"
+
 #include "launcher/SplashWidgets.h"
 #include "platform/Error.h"
 #include "platform/FileTypeRegistration.h"
@@ -112,6 +114,9 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &executablePath, 
     report = new TpgxReport(this);
     report->setObjectName(QStringLiteral("Report"));
     setInitialReportValues(*report);
+    designer = new TpgxDesigner(this);
+    designer->setObjectName(QStringLiteral("Designer"));
+    designer->applyLauncherValues();
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

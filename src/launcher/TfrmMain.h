@@ -7,6 +7,7 @@
 
 class QLabel;
 class QTimer;
+class TpgxDesigner;
 class TpgxReport;
 
 namespace pgx::launcher {
@@ -44,6 +45,8 @@ public:
     QTimer *editTimer;
     QTimer *exitTimer;
     TpgxReport *report;
+    // The designer's settings for the reports this program opens.
+    TpgxDesigner *designer;
 
     // The colour that is see-through: the form's background.
     static QColor transparentColor() { return QColor(255, 0, 255); }

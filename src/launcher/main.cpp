@@ -1,10 +1,12 @@
-// pagoryn [template.pgr] | --preview TEMPLATE.pgr | FILE.pgp: the desktop program.
+// pagoryn [template.pgr] | --preview TEMPLATE.pgr | FILE.pgp: the desktop program: the
+// designer on a template, or the preview.
+#include "designer/window/DesignerRegistration.h"
 #include "launcher/MessageBoxPrompts.h"
 #include "launcher/PreviewProgram.h"
 #include "launcher/TfrmMain.h"
-#include "objects/RegisterObjects.h"
-#include "report/root/RegisterClasses.h"
+#include "objects/ReportRuntime.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -46,11 +48,20 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(programIcon());
 
     // Registrations run once, explicitly, before any template is read.
-    pgx::registerReportClasses();
-    pgx::registerObjectClasses();
+    pgx::setUpReportRuntime();
+    pgx::designer::registerDesigner();
 
     pgx::launcher::MessageBoxPrompts prompts;
     pgx::ScopedUserPrompts usePrompts(prompts);
+
+    // Unattended runs (smoke tests, batch checks) close the program's
+    // windows after a while, as a user would: nothing waits for ever.
+    if (const int ms = qEnvironmentVariableIntValue("PAGORYN_CLOSE_AFTER_MS"); ms > 0) {
+        auto *closer = new QTimer(&app);
+        closer->setInterval(ms);
+        QObject::connect(closer, &QTimer::timeout, [] { QApplication::closeAllWindows(); });
+        closer->start();
+    }
 
     QString previewFile;
     if (pgx::launcher::wantsPreview(QApplication::arguments().mid(1), &previewFile))

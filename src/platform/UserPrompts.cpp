@@ -39,6 +39,11 @@ std::optional<QString> UserPrompts::askOpenFileName(const SaveFileRequest &)
     return std::nullopt;
 }
 
+UserPrompts::Answer UserPrompts::askQuestion(const QString &, bool withCancel)
+{
+    return withCancel ? Answer::Cancel : Answer::No;
+}
+
 QString UserPrompts::caption(Kind kind)
 {
     switch (kind) {

@@ -45,6 +45,12 @@ public:
     // An open dialog with the same texts; the existing file chosen.
     virtual std::optional<QString> askOpenFileName(const SaveFileRequest &request);
 
+    // A question in a box captioned "Confirm", answered Yes, No or (with
+    // `withCancel`) Cancel. Where nobody can answer, Cancel, or No without
+    // a cancel button: nothing is done that the user did not ask for.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer askQuestion(const QString &text, bool withCancel = true);
+
     static QString caption(Kind kind);
 
     // The process-wide prompts; never null (the default is console()).

@@ -31,6 +31,8 @@ protected:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The designer waits for a user: it is closed as one would close it.
+        env.insert(QStringLiteral("PAGORYN_CLOSE_AFTER_MS"), QStringLiteral("1500"));
         for (const char *name :
              {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
             env.insert(QLatin1String(name), qEnvironmentVariable(name));

@@ -337,6 +337,13 @@ void DesignerModel::redo()
     restorePage(index);
 }
 
+void DesignerModel::restoreLatest()
+{
+    const int index = pageIndex();
+    m_undo.restoreNewest(m_report);
+    restorePage(index);
+}
+
 void DesignerModel::reload()
 {
     m_pictures.clear();

@@ -96,6 +96,10 @@ public:
         DesignerModel &m_model;
     };
 
+    // A change made outside the primitives (the script text, a new page):
+    // one step as the primitives' are.
+    void recordChange() { finish(); }
+
     // --- undo -----------------------------------------------------------------
     bool canUndo() const { return m_undo.undoSteps() > 1; }
     bool canRedo() const { return m_undo.redoSteps() > 0; }
@@ -103,6 +107,9 @@ public:
     void redo();
     // The report was loaded or rebuilt: the history starts again.
     void reload();
+    // The report back as the last step left it, the history unchanged
+    // (after a preview run); the page at the same index stays current.
+    void restoreLatest();
     TpgxPictureCache &pictures() { return m_pictures; }
 
     // Lines the page's bands up and gives every view to the band it lies

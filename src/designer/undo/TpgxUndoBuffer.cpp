@@ -49,3 +49,9 @@ void TpgxUndoBuffer::stepForward(TpgxReport &report)
     restore(report, m_redo.last());
     m_redo.removeLast();
 }
+
+void TpgxUndoBuffer::restoreNewest(TpgxReport &report)
+{
+    if (!m_undo.isEmpty())
+        restore(report, m_undo.last());
+}

@@ -22,6 +22,9 @@ public:
     void stepBack(TpgxReport &report);
     // The newest redo snapshot back, which goes. Nothing without one.
     void stepForward(TpgxReport &report);
+    // The report read back as the newest snapshot has it, which stays:
+    // what a preview run may have changed goes.
+    void restoreNewest(TpgxReport &report);
     void clearUndoSteps() { m_undo.clear(); }
     void clearRedoSteps() { m_redo.clear(); }
     int undoSteps() const { return int(m_undo.size()); }

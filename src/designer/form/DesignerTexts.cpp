@@ -1,0 +1,125 @@
+#include "designer/form/DesignerTexts.h"
+
+#include "platform/KeyedTexts.h"
+#include "report/resources/TpgxResources.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
+
+namespace pgx::designer {
+
+namespace {
+
+// The texts of the designer window, by their resource keys.
+constexpr KeyedText kDesignerTexts[] = {
+    // Page tabs, questions, file dialogs and message box captions.
+    {"dsCode", "Code"},
+    {"dsData", "Data"},
+    {"dsPage", "Page"},
+    {"dsSaveChangesTo", "Save changes to"},
+    {"dsSavePreviewChanges", "Save changes to preview page?"},
+    {"dsCantLoad", "Couldn't load file"},
+    {"dsRepFilter", "Report (*.pgr)|*.pgr"},
+    {"dsComprRepFilter", "Compressed report (*.pgr)|*.pgr"},
+    {"mbError", "Error"},
+    {"mbConfirm", "Confirm"},
+    {"mbInfo", "Information"},
+    // What a host's startup screen may show.
+    {"startCreateNew", "Create new report"},
+    {"startCreateBlank", "Create blank report"},
+    {"startOpenReport", "Open report"},
+    {"startOpenLast", "Open last report"},
+    {"startEditAliases", "Edit connection aliases"},
+    {"startHelp", "Help"},
+    // Menus and menu items.
+    {"2378", "&File"},
+    {"2379", "&Edit"},
+    {"2383", "&Report"},
+    {"2387", "&View"},
+    {"2401", "&Help"},
+    {"2404", "Tab Order..."},
+    {"2471", "Report (*.pgr)|*.pgr"},
+    {"2474", "Connections..."},
+    {"2475", "Language"},
+    {"2478", "Add child band"},
+    // The designer options dialog.
+    {"3000", "Designer Options"},
+    {"3001", "Grid"},
+    {"3004", "Dialog form:"},
+    {"3005", "Other"},
+    {"3006", "Fonts"},
+    {"3007", "Code window"},
+    {"3008", "Memo editor"},
+    {"3011", "Colors"},
+    {"3012", "Gap between bands:"},
+    {"3018", "Centimeters:"},
+    {"3019", "Inches:"},
+    {"3020", "Pixels:"},
+    {"3021", "Show grid"},
+    {"3022", "Align to Grid"},
+    {"3023", "Show editor after insert"},
+    {"3024", "Use object's font settings"},
+    {"3025", "Workspace"},
+    {"3026", "Tool windows"},
+    {"3027", "LCD grid color"},
+    {"3028", "Free bands placement"},
+    {"3029", "Show drop-down fields list"},
+    {"3030", "Show startup screen"},
+    {"3031", "Restore defaults"},
+    {"3032", "Show band captions"},
+};
+
+}   // namespace
+
+void registerDesignerTexts()
+{
+    TpgxResources &resources = pgxResources();
+    for (const KeyedText &row : kDesignerTexts) {
+        const QString key = QString::fromLatin1(row.key);
+        if (resources.get(key) == key)
+            resources.add(key, QString::fromUtf8(row.text));
+    }
+}
+
+QString designerText(const char *key)
+{
+    return pgxResources().get(QString::fromLatin1(key));
+}
+
+QString windowCaption(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    return QLatin1String("Pagoryn - ") + (name.isEmpty() ? QStringLiteral("Untitled.pgr") : name);
+}
+
+QString saveQuestion(const QString &fileName, bool previewDesigner)
+{
+    registerDesignerTexts();
+    if (previewDesigner)
+        return designerText("dsSavePreviewChanges");
+    const QString name = QFileInfo(fileName).fileName();
+    return designerText("dsSaveChangesTo") + QLatin1Char(' ')
+        + (name.isEmpty() ? QStringLiteral("Untitled.pgr") : name) + QLatin1Char('?');
+}
+
+QString qtFileFilter(const QString &pairs)
+{
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString caption = parts[i].trimmed();
+        if (caption.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+            if (open >= 0)
+                caption = caption.left(open).trimmed();
+        }
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &pattern : patterns)
+            pattern = pattern.trimmed();
+        filters.append(caption + QLatin1String(" (") + patterns.join(QLatin1Char(' '))
+                       + QLatin1Char(')'));
+    }
+    return filters.join(QLatin1String(";;"));
+}
+
+}   // namespace pgx::designer

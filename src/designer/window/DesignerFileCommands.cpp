@@ -1,0 +1,213 @@
+// The designer window's commands on the report as a whole: new report and
+// pages, open, save, and the question before changes would be lost.
+
+#include "designer/form/DesignUnits.h"
+#include "designer/form/DesignerTexts.h"
+#include "designer/form/NewReport.h"
+#include "designer/form/PageTabs.h"
+#include "designer/form/RecentFiles.h"
+#include "designer/form/TpgxDesigner.h"
+#include "designer/model/DesignerModel.h"
+#include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "platform/Error.h"
+#include "platform/UserPrompts.h"
+#include "platform/format/DateTime.h"
+#include "report/pages/TpgxDataPage.h"
+#include "report/pages/TpgxDialogPage.h"
+#include "report/pages/TpgxReportPage.h"
+#include "report/root/TpgxReport.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QPlainTextEdit>
+
+using namespace pgx::designer;
+
+namespace {
+
+bool allowed(TpgxDesigner::TpgxDesignerRestriction flag)
+{
+    return TpgxDesigner::restrictionAllowed(flag);
+}
+
+void showError(const QString &text)
+{
+    pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, text);
+}
+
+}   // namespace
+
+bool TpgxDesignerForm::askToSave()
+{
+    commitCode();
+    const TpgxDesigner *designer = TpgxDesigner::current();
+    if (!m_modified || (designer && !designer->closeQuery())
+        || !allowed(TpgxDesigner::drDontSaveReport))
+        return true;
+    switch (pgx::UserPrompts::current().askQuestion(
+        saveQuestion(m_report.fileName(), m_previewDesigner))) {
+    case pgx::UserPrompts::Answer::Yes:
+        if (m_previewDesigner)
+            return true;   // the preview takes the page back as it is
+        return saveReport(false);
+    case pgx::UserPrompts::Answer::No:
+        if (m_previewDesigner)
+            m_modified = false;
+        return true;
+    case pgx::UserPrompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool TpgxDesignerForm::newReport()
+{
+    if (!allowed(TpgxDesigner::drDontCreateReport) || !askToSave())
+        return false;
+    m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
+    detachSelection();
+    m_workspace->setFrozen(true);
+    m_report.clear();
+    m_report.setFileName({});
+    buildNewReport(m_report, TpgxDesigner::current(), designUnitsFrom(m_savedUnits),
+                   m_model->grid().gap);
+    m_model->setPage(nullptr);
+    m_workspace->setFrozen(false);
+    reloadFromReport();
+    return true;
+}
+
+void TpgxDesignerForm::newPage()
+{
+    if (!allowed(TpgxDesigner::drDontCreatePage) || m_previewDesigner)
+        return;
+    detachSelection();
+    auto *page = new TpgxReportPage(&m_report);
+    page->makeUniqueName();
+    page->setLeftMargin(10);
+    page->setRightMargin(10);
+    page->setTopMargin(10);
+    page->setBottomMargin(10);
+    m_model->recordChange();
+    rebuildPageTabs(int(pagetabs::pagesOf(m_report).size()) - 1);
+}
+
+void TpgxDesignerForm::newDialog()
+{
+    if (!allowed(TpgxDesigner::drDontCreatePage) || m_previewDesigner)
+        return;
+    detachSelection();
+    auto *page = new TpgxDialogPage(&m_report);
+    page->makeUniqueName();
+    page->setBounds(265, 150, 300, 200);
+    m_model->recordChange();
+    rebuildPageTabs(int(pagetabs::pagesOf(m_report).size()) - 1);
+}
+
+void TpgxDesignerForm::deletePage()
+{
+    TpgxPage *page = m_page;
+    if (!page || !allowed(TpgxDesigner::drDontDeletePage) || m_previewDesigner
+        || qobject_cast<TpgxDataPage *>(page))
+        return;
+    // The last report page stays: a report always has one to design on.
+    int reportPages = 0;
+    for (TpgxPage *p : pagetabs::pagesOf(m_report))
+        reportPages += !qobject_cast<TpgxDataPage *>(p);
+    if (reportPages <= 1)
+        return;
+    detachSelection();
+    m_model->setPage(nullptr);
+    m_page = nullptr;
+    delete page;
+    m_model->recordChange();
+    rebuildPageTabs(pagetabs::kShowFirstPage);
+}
+
+void TpgxDesignerForm::loadFile(const QString &fileName)
+{
+    detachSelection();
+    m_workspace->setFrozen(true);
+    m_model->setPage(nullptr);
+    bool loaded = false;
+    try {
+        loaded = m_report.loadFromFile(fileName, true);
+    } catch (const pgx::Error &) {
+        loaded = false;
+    }
+    if (!loaded) {
+        showError(designerText("dsCantLoad") + QLatin1Char('\n') + fileName);
+        m_report.clear();
+        ensurePages(m_report);
+    } else if (!m_report.errors().isEmpty()) {
+        // What could not be read is said once; the rest is there to edit.
+        showError(m_report.errors().join(QLatin1Char('\n')));
+    }
+    m_workspace->setFrozen(false);
+    reloadFromReport();
+}
+
+bool TpgxDesignerForm::openReport(const QString &fileName)
+{
+    if (!allowed(TpgxDesigner::drDontLoadReport))
+        return false;
+    QString name = fileName;
+    if (name.isEmpty()) {
+        const TpgxDesigner *designer = TpgxDesigner::current();
+        const std::optional<QString> chosen = pgx::UserPrompts::current().askOpenFileName(
+            {QStringLiteral("Open"), qtFileFilter(designerText("dsRepFilter")),
+             designer ? designer->openDir() : QString()});
+        if (!chosen)
+            return false;
+        name = *chosen;
+    }
+    if (!askToSave())
+        return false;
+    loadFile(name);
+    return true;
+}
+
+bool TpgxDesignerForm::saveReport(bool saveAs)
+{
+    if (!allowed(TpgxDesigner::drDontSaveReport))
+        return false;
+    commitCode();
+    m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
+    QString name = m_report.fileName();
+    if (saveAs || name.isEmpty()) {
+        const TpgxDesigner *designer = TpgxDesigner::current();
+        const QString proposed
+            = name.isEmpty() ? (designer ? designer->saveDir() : QString()) : name;
+        const std::optional<QString> chosen = pgx::UserPrompts::current().askSaveFileName(
+            {QStringLiteral("Save As"), qtFileFilter(designerText("dsRepFilter")), proposed});
+        if (!chosen)
+            return false;
+        name = *chosen;
+        if (!name.endsWith(QLatin1String(".pgr"), Qt::CaseInsensitive)
+            && !name.contains(QLatin1Char('.')))
+            name += QLatin1String(".pgr");
+    }
+    try {
+        m_report.saveToFile(name);
+    } catch (const pgx::Error &error) {
+        // The report and its name stay as they were: nothing is lost.
+        showError(error.message());
+        return false;
+    }
+    m_report.setFileName(name);
+    m_recent->add(name);
+    updateRecentMenu();
+    updateCaption();
+    m_modified = false;
+    updateActions();
+    return true;
+}
+
+void TpgxDesignerForm::closeEvent(QCloseEvent *event)
+{
+    if (!askToSave()) {
+        event->ignore();
+        return;
+    }
+    storeSettings();
+    event->accept();
+}

@@ -1,0 +1,377 @@
+#include "designer/window/TpgxDesignerForm.h"
+
+#include "designer/clipboard/TextClipboard.h"
+#include "designer/clipboard/TpgxClipboard.h"
+#include "designer/form/DesignUnits.h"
+#include "designer/form/DesignerSettings.h"
+#include "designer/form/DesignerTexts.h"
+#include "designer/form/NewReport.h"
+#include "designer/form/PageTabs.h"
+#include "designer/form/RecentFiles.h"
+#include "designer/form/SettingsSource.h"
+#include "designer/form/TpgxDesigner.h"
+#include "designer/form/WindowLayout.h"
+#include "designer/model/DesignerModel.h"
+#include "designer/workspace/TInplaceMemo.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "designer/workspace/TpgxRuler.h"
+#include "platform/KeyStore.h"
+#include "report/pages/TpgxDataPage.h"
+#include "report/pages/TpgxDialogPage.h"
+#include "report/pages/TpgxReportPage.h"
+#include "report/root/TpgxReport.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace pgx::designer;
+
+namespace {
+
+// The panels of the stacked client area.
+constexpr int kWorkspacePanel = 0;
+constexpr int kCodePanel = 1;
+
+}   // namespace
+
+TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
+    : QMainWindow(parent), m_report(report), m_recent(std::make_unique<RecentFiles>()),
+      m_settings(std::make_unique<DesignerSettings>())
+{
+    setObjectName(QStringLiteral("TpgxDesignerForm"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    registerDesignerTexts();
+    if (!TpgxDesigner::current()) {
+        m_ownDesigner = std::make_unique<TpgxDesigner>();
+    }
+    ensurePages(m_report);
+    m_model = std::make_unique<DesignerModel>(m_report);
+    m_systemClipboard = std::make_unique<SystemClipboard>();
+    m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
+    buildLayout();
+    buildActions();
+    applySettings();
+    reloadFromReport();
+
+    connect(m_model.get(), &DesignerModel::modified, this, [this] {
+        m_modified = true;
+        updateActions();
+    });
+    connect(m_model.get(), &DesignerModel::selectionChanged, this,
+            &TpgxDesignerForm::updateActions);
+    connect(m_model.get(), &DesignerModel::reloaded, this, [this] {
+        // An undo step replaced the report's objects: the tabs follow.
+        const int index = pagetabs::pagesOf(m_report).indexOf(m_model->page());
+        m_modified = true;
+        rebuildPageTabs(index < 0 ? pagetabs::kShowFirstPage : index);
+    });
+}
+
+TpgxDesignerForm::~TpgxDesignerForm()
+{
+    if (m_previewRestrictions)
+        TpgxDesigner::setCurrent(m_previousDesigner);
+}
+
+// --- layout -----------------------------------------------------------------
+
+void TpgxDesignerForm::buildLayout()
+{
+    auto *back = new QWidget(this);
+    back->setObjectName(QStringLiteral("BackPanel"));
+    auto *column = new QVBoxLayout(back);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_tabs = new QTabBar(back);
+    m_tabs->setObjectName(QStringLiteral("TabPanel"));
+    m_tabs->setExpanding(false);
+    m_tabs->setMovable(false);
+    m_tabs->setFixedHeight(22);
+    column->addWidget(m_tabs);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (m_rebuilding || tab < 0)
+            return;
+        showPage(pagetabs::pageOfTab(m_report, tab));
+    });
+
+    m_panels = new QStackedWidget(back);
+    column->addWidget(m_panels, 1);
+
+    // The workspace in its scroll box, the rulers along it.
+    auto *scrollPanel = new QWidget(m_panels);
+    scrollPanel->setObjectName(QStringLiteral("ScrollBoxPanel"));
+    auto *grid = new QGridLayout(scrollPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_topRuler = new TpgxRuler(Qt::Horizontal, scrollPanel);
+    m_leftRuler = new TpgxRuler(Qt::Vertical, scrollPanel);
+    m_scroll = new QScrollArea(scrollPanel);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox"));
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_workspace = new TpgxDesignerWorkspace(*m_model);
+    m_scroll->setWidget(m_workspace);
+    m_workspace->attachRulers(m_topRuler, m_leftRuler);
+    grid->addWidget(m_topRuler, 0, 1);
+    grid->addWidget(m_leftRuler, 1, 0);
+    grid->addWidget(m_scroll, 1, 1);
+    m_panels->insertWidget(kWorkspacePanel, scrollPanel);
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TpgxDesignerForm::placeRulers);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TpgxDesignerForm::placeRulers);
+    connect(m_workspace, &TpgxDesignerWorkspace::scaleChanged, this,
+            &TpgxDesignerForm::placeRulers);
+    connect(m_workspace, &TpgxDesignerWorkspace::positionChanged, this, [this](const QRectF &r) {
+        m_topRuler->setPosition(r.left());
+        m_topRuler->setSize(r.width());
+        m_leftRuler->setPosition(r.top());
+        m_leftRuler->setSize(r.height());
+        m_positionPanel->setText(QStringLiteral("%1; %2   %3; %4")
+                                     .arg(r.left(), 0, 'f', 2)
+                                     .arg(r.top(), 0, 'f', 2)
+                                     .arg(r.width(), 0, 'f', 2)
+                                     .arg(r.height(), 0, 'f', 2));
+    });
+
+    // The code page: a plain editor until the code editor proper exists.
+    auto *codePanel = new QWidget(m_panels);
+    codePanel->setObjectName(QStringLiteral("CodePanel"));
+    auto *codeColumn = new QVBoxLayout(codePanel);
+    codeColumn->setContentsMargins(0, 0, 0, 0);
+    m_code = new QPlainTextEdit(codePanel);
+    m_code->setObjectName(QStringLiteral("CodeEditor"));
+    m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_code->setFont(QFont(QStringLiteral("Courier New"), 10));
+    m_codeStatus = new QLabel(codePanel);
+    m_codeStatus->setObjectName(QStringLiteral("CodeStatus"));
+    codeColumn->addWidget(m_code, 1);
+    codeColumn->addWidget(m_codeStatus);
+    m_panels->insertWidget(kCodePanel, codePanel);
+    connect(m_code, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_rebuilding)
+            return;
+        // Typing only marks the report; the text goes in when the page changes.
+        m_codeModified = true;
+        m_modified = true;
+        updateActions();
+    });
+
+    setCentralWidget(back);
+
+    m_unitsPanel = new QLabel(this);
+    m_unitsPanel->setMinimumWidth(75);
+    m_positionPanel = new QLabel(this);
+    m_positionPanel->setMinimumWidth(230);
+    m_selectionPanel = new QLabel(this);
+    m_selectionPanel->setMinimumWidth(50);
+    statusBar()->addWidget(m_unitsPanel);
+    statusBar()->addWidget(m_positionPanel);
+    statusBar()->addWidget(m_selectionPanel, 1);
+    resize(1000, 700);
+}
+
+void TpgxDesignerForm::placeRulers()
+{
+    // The rulers' zero lies where the printable area's corner is in view.
+    const QPoint corner = m_workspace->toWidget({0, 0}).toPoint() + m_workspace->pos();
+    m_topRuler->setScale(m_workspace->scale());
+    m_leftRuler->setScale(m_workspace->scale());
+    m_topRuler->setOffset(corner.x());
+    m_leftRuler->setOffset(corner.y());
+}
+
+void TpgxDesignerForm::updateCaption()
+{
+    setWindowTitle(windowCaption(m_report.fileName()));
+}
+
+// --- the nine operations ------------------------------------------------------
+
+void TpgxDesignerForm::markModified(bool value)
+{
+    commitCode();
+    m_modified = value;
+    if (value)
+        m_model->recordChange();
+    updateActions();
+    m_workspace->update();
+}
+
+QStringList TpgxDesignerForm::scriptLines() const
+{
+    return m_code->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TpgxDesignerForm::commitCode()
+{
+    if (!m_codeModified)
+        return;
+    m_codeModified = false;
+    m_report.setScriptText(scriptLines());
+}
+
+void TpgxDesignerForm::detachSelection()
+{
+    if (TInplaceMemo *editor = m_workspace->inplaceEditor(); editor && editor->isVisible())
+        editor->hide();
+    m_model->select({});
+    m_workspace->setInsertion({});
+}
+
+void TpgxDesignerForm::rebuildPageTabs(int index)
+{
+    m_rebuilding = true;
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(0);
+    for (const QString &caption : pagetabs::captions(m_report))
+        m_tabs->addTab(caption);
+    const int tab = pagetabs::selectedTab(m_report, index);
+    m_tabs->setCurrentIndex(tab);
+    m_rebuilding = false;
+    showPage(pagetabs::pageOfTab(m_report, tab));
+}
+
+void TpgxDesignerForm::showPage(TpgxPage *page)
+{
+    // Leaving the code page takes its text into the report, one step.
+    if (!m_page && page && m_codeModified) {
+        commitCode();
+        m_model->recordChange();
+    }
+    m_page = page;
+    m_rebuilding = true;
+    m_tabs->setCurrentIndex(page ? pagetabs::pagesOf(m_report).indexOf(page) + 1
+                                 : pagetabs::kCodeTab);
+    m_rebuilding = false;
+    if (!page) {
+        m_panels->setCurrentIndex(kCodePanel);
+        m_code->setFocus();
+        updateActions();
+        return;
+    }
+    m_panels->setCurrentIndex(kWorkspacePanel);
+    if (page != m_model->page())
+        m_model->setPage(page);
+    m_model->arrangeBands();
+    const bool dialogOrData
+        = qobject_cast<TpgxDialogPage *>(page) || qobject_cast<TpgxDataPage *>(page);
+    m_units = dialogOrData ? int(DesignUnits::Pixels) : m_savedUnits;
+    applyGrid();
+    m_workspace->setScale(dialogOrData ? 1 : m_settings->scale);
+    m_workspace->resize(m_workspace->sizeHint());
+    m_model->select({page});
+    m_scroll->setFocus();
+    placeRulers();
+    updateActions();
+}
+
+void TpgxDesignerForm::reloadFromReport()
+{
+    ensurePages(m_report);
+    m_rebuilding = true;
+    m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
+    m_rebuilding = false;
+    m_codeModified = false;
+    m_model->reload();
+    rebuildPageTabs(pagetabs::kShowFirstPage);
+    if (!m_report.fileName().isEmpty())
+        m_recent->add(m_report.fileName());
+    updateRecentMenu();
+    updateCaption();
+    m_modified = false;
+    updateActions();
+}
+
+void TpgxDesignerForm::repaintPage()
+{
+    m_workspace->update();
+}
+
+const QStringList &TpgxDesignerForm::recentFiles() const
+{
+    return m_recent->files();
+}
+
+// --- units and grids ------------------------------------------------------------
+
+void TpgxDesignerForm::setUnits(int units)
+{
+    m_units = std::clamp(units, 0, 3);
+    if (units != int(DesignUnits::Characters))
+        m_savedUnits = m_units;
+    applyGrid();
+}
+
+void TpgxDesignerForm::applyGrid()
+{
+    const GridSteps steps{m_settings->grid1, m_settings->grid2, m_settings->grid3,
+                          m_settings->grid4};
+    const UnitGrid unit = qobject_cast<TpgxDialogPage *>(m_page)
+        ? dialogGrid(steps)
+        : unitGrid(designUnitsFrom(m_units), steps);
+    DesignerModel::Grid grid = m_model->grid();
+    grid.kind = unit.kind;
+    grid.stepX = unit.stepX;
+    grid.stepY = unit.stepY;
+    grid.show = m_settings->showGrid;
+    grid.align = m_settings->gridAlign;
+    grid.lcdColours = m_settings->gridLcd;
+    grid.gap = m_settings->bandsGap;
+    grid.freeBandPlacement = m_settings->freeBands;
+    grid.captionHeight = m_settings->showBandCaptions ? captionHeightFor(unit.kind) : 0;
+    m_model->setGrid(grid);
+    m_workspace->setShowGuides(m_settings->showGuides);
+    m_workspace->setDropFields(m_settings->dropFields);
+    m_topRuler->setVisible(m_settings->showRulers);
+    m_leftRuler->setVisible(m_settings->showRulers);
+    const auto rulerUnits = TpgxRuler::TpgxRulerUnits(std::clamp(m_units, 0, 3));
+    m_topRuler->setUnits(rulerUnits);
+    m_leftRuler->setUnits(rulerUnits);
+    static const char *const names[] = {"Centimeters", "Inches", "Pixels", "Characters"};
+    m_unitsPanel->setText(QString::fromLatin1(names[std::clamp(m_units, 0, 3)]));
+    m_workspace->update();
+}
+
+// --- settings ---------------------------------------------------------------------
+
+void TpgxDesignerForm::applySettings()
+{
+    const std::unique_ptr<pgx::KeyStore> store = m_report.settingsStore();
+    if (store) {
+        const KeyStoreSource source(*store);
+        // A store never written (or unreadable) gives the default layout.
+        const MemorySettings defaults = defaultLayout();
+        *m_settings = DesignerSettings::read(
+            usesDefaultLayout(source) ? static_cast<const SettingsSource &>(defaults) : source);
+    }
+    *m_recent = RecentFiles(m_settings->recentFiles);
+    m_savedUnits = m_units = m_settings->savedUnits;
+}
+
+void TpgxDesignerForm::storeSettings() const
+{
+    if (m_previewDesigner)
+        return;
+    const std::unique_ptr<pgx::KeyStore> store = m_report.settingsStore();
+    if (!store)
+        return;
+    DesignerSettings settings = *m_settings;
+    settings.scale = m_workspace->scale();
+    settings.units = settings.savedUnits = m_savedUnits;
+    settings.recentFiles = m_recent->files();
+    if (settings.write(*store))
+        store->save();
+}

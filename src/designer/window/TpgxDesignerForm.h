@@ -1,0 +1,150 @@
+#pragma once
+
+#include "designer/window/DesignerCommands.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QStackedWidget;
+class QTabBar;
+class TextClipboard;
+class TpgxClipboard;
+class TpgxComponent;
+class TpgxDesigner;
+class TpgxPage;
+class TpgxReport;
+class TpgxRuler;
+
+namespace pgx::designer {
+class DesignerModel;
+class RecentFiles;
+class TpgxDesignerWorkspace;
+struct DesignerSettings;
+}   // namespace pgx::designer
+
+// The designer window: the page tabs with the code page and the report's
+// pages, the page workspace with its rulers in a scroll box, the menus,
+// toolbars and status bar, and the commands on the report as a whole (new,
+// open, save, preview, pages). It edits the report in place; every change
+// goes through the designer model, one undo step each.
+class TpgxDesignerForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Runs a prepared report for the Preview command; the window's own
+    // shows the preview window modally. Tests put their own.
+    using PreviewRunner = std::function<void(TpgxReport &report)>;
+    static void setPreviewRunner(PreviewRunner runner);
+
+    explicit TpgxDesignerForm(TpgxReport &report, QWidget *parent = nullptr);
+    ~TpgxDesignerForm() override;
+
+    TpgxReport &report() const { return m_report; }
+    pgx::designer::DesignerModel &model() const { return *m_model; }
+    pgx::designer::TpgxDesignerWorkspace *workspace() const { return m_workspace; }
+    QTabBar *pageTabs() const { return m_tabs; }
+    QPlainTextEdit *codeEditor() const { return m_code; }
+    QAction *action(pgx::designer::DesignerCommand command) const;
+    const QStringList &recentFiles() const;
+    const pgx::designer::DesignerSettings &settings() const { return *m_settings; }
+
+    // --- what the report and the other windows call ----------------------------
+    void markModified(bool value);
+    bool isModified() const { return m_modified; }
+    // Makes a page current; none shows the code page.
+    void showPage(TpgxPage *page);
+    TpgxPage *currentPage() const { return m_page; }
+    QStringList scriptLines() const;
+    // Empties the selection before the report is rebuilt.
+    void detachSelection();
+    // -1 shows the code page, -2 the first page that is not the data page,
+    // else that page (the first for an index out of range).
+    void rebuildPageTabs(int index);
+    void reloadFromReport();
+    void repaintPage();
+
+    // Opened on a prepared page from the preview: no pages made or deleted,
+    // no undo, no settings written.
+    void setPreviewDesigner(bool on);
+    bool isPreviewDesigner() const { return m_previewDesigner; }
+
+    // --- commands ---------------------------------------------------------------
+    // False when the user cancelled at the save question.
+    bool newReport();
+    void newPage();
+    void newDialog();
+    void deletePage();
+    // With a name (a recent file) that file, else through the Open dialog.
+    // False when nothing was loaded.
+    bool openReport(const QString &fileName = {});
+    // False when the report was not saved (cancelled or failed).
+    bool saveReport(bool saveAs);
+    void preview();
+    // 0 centimetres, 1 inches, 2 pixels, 3 characters.
+    int units() const { return m_units; }
+    void setUnits(int units);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildActions();
+    void updateActions();
+    void updateCaption();
+    void updateRecentMenu();
+    void applyGrid();
+    void applySettings();
+    void storeSettings() const;
+    void commitCode();
+    // Asks whether to save changes; false when the user cancelled.
+    bool askToSave();
+    void loadFile(const QString &fileName);
+    void insertFromPalette(const QString &className);
+    void insertBand(const QString &className);
+    void placeRulers();
+
+    TpgxReport &m_report;
+    std::unique_ptr<pgx::designer::DesignerModel> m_model;
+    std::unique_ptr<TextClipboard> m_systemClipboard;
+    std::unique_ptr<TpgxClipboard> m_clipboard;
+    std::unique_ptr<pgx::designer::RecentFiles> m_recent;
+    std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
+    // A designer component of our own when the host made none.
+    std::unique_ptr<TpgxDesigner> m_ownDesigner;
+    TpgxDesigner *m_previousDesigner = nullptr;
+    std::unique_ptr<TpgxDesigner> m_previewRestrictions;
+
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_panels = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    TpgxRuler *m_topRuler = nullptr;
+    TpgxRuler *m_leftRuler = nullptr;
+    pgx::designer::TpgxDesignerWorkspace *m_workspace = nullptr;
+    QPlainTextEdit *m_code = nullptr;
+    QLabel *m_codeStatus = nullptr;
+    QLabel *m_unitsPanel = nullptr;
+    QLabel *m_positionPanel = nullptr;
+    QLabel *m_selectionPanel = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_recentSeparator = nullptr;
+    QList<QAction *> m_recentActions;
+    QHash<int, QAction *> m_actions;   // by DesignerCommand
+    QList<QAction *> m_paletteActions;
+
+    TpgxPage *m_page = nullptr;
+    bool m_modified = false;
+    bool m_codeModified = false;
+    bool m_previewDesigner = false;
+    bool m_rebuilding = false;
+    int m_units = 0;
+    int m_savedUnits = 0;
+};

@@ -1,0 +1,308 @@
+// The designer window driven as a user drives it, under offscreen Qt, every
+// question and file dialog answered by the test.
+
+#include "../support/GoldenImage.h"
+#include "DesignerTestSupport.h"
+
+#include "designer/form/DesignerSettings.h"
+#include "designer/form/TpgxDesigner.h"
+#include "designer/model/DesignerModel.h"
+#include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "engine/run/PrepareReport.h"
+#include "objects/ReportRuntime.h"
+#include "platform/UserPrompts.h"
+#include "prepared/TpgxPreviewPages.h"
+#include "report/bands/TpgxBand.h"
+#include "report/pages/TpgxReportPage.h"
+#include "report/root/TpgxReport.h"
+#include "report/views/TpgxMemoView.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QCloseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabBar>
+
+namespace pgx::test {
+namespace {
+
+// Answers in the order given; records what was asked.
+class ScriptedPrompts final : public UserPrompts
+{
+public:
+    QStringList messages;
+    QStringList questions;
+    QList<Answer> answers;
+    QStringList fileNames;
+    void showMessage(Kind, const QString &text) override { messages << text; }
+    Answer askQuestion(const QString &text, bool) override
+    {
+        questions << text;
+        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+    std::optional<QString> askSaveFileName(const SaveFileRequest &) override
+    {
+        if (fileNames.isEmpty())
+            return std::nullopt;
+        return fileNames.takeFirst();
+    }
+    std::optional<QString> askOpenFileName(const SaveFileRequest &request) override
+    {
+        return askSaveFileName(request);
+    }
+};
+
+QByteArray saved(TpgxReport &report)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    report.saveToStream(&buffer);
+    return buffer.data();
+}
+
+struct Designer
+{
+    bool ready = (designerApplication(), setUpReportRuntime(), true);
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ScopedUserPrompts usePrompts{prompts};
+    TpgxReport report;
+    std::unique_ptr<TpgxDesignerForm> form;
+    QStringList previews;
+
+    Designer()
+    {
+        // Settings go to a file of the test's own, never the user's.
+        report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
+        TpgxDesignerForm::setPreviewRunner([this](TpgxReport &r) {
+            TpgxPreviewPages pages(&r);
+            engine::prepareReport(r, pages);
+            previews << QString::number(pages.count());
+        });
+    }
+    ~Designer() { TpgxDesignerForm::setPreviewRunner({}); }
+    void open()
+    {
+        form = std::make_unique<TpgxDesignerForm>(report);
+        form->show();
+    }
+    QStringList tabs() const
+    {
+        QStringList captions;
+        for (int i = 0; i < form->pageTabs()->count(); ++i)
+            captions << form->pageTabs()->tabText(i);
+        return captions;
+    }
+    QString copyOfExample(const QString &name)
+    {
+        const QString target = dir.filePath(name);
+        QFile::copy(QStringLiteral(PGX_SOURCE_DIR "/examples/") + name, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+};
+
+TEST(DesignerForm, AReportWithoutPagesOpensOnDataAndPage1)
+{
+    Designer d;
+    d.open();
+    EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1"}));
+    EXPECT_EQ(d.form->pageTabs()->currentIndex(), 2);
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - Untitled.pgr"));
+    // No stored settings: the default layout's.
+    EXPECT_EQ(d.form->settings().editAfterInsert, true);
+    EXPECT_DOUBLE_EQ(d.form->workspace()->scale(), 1);
+}
+
+TEST(DesignerForm, ClosingAsksOnlyWhenThereIsSomethingToLose)
+{
+    Designer d;
+    d.open();
+    QCloseEvent unmodified;
+    QApplication::sendEvent(d.form.get(), &unmodified);
+    EXPECT_TRUE(unmodified.isAccepted());
+    EXPECT_TRUE(d.prompts.questions.isEmpty());
+
+    d.form->newPage();   // a change
+    d.prompts.answers = {UserPrompts::Answer::Cancel};
+    QCloseEvent cancelled;
+    QApplication::sendEvent(d.form.get(), &cancelled);
+    EXPECT_FALSE(cancelled.isAccepted());
+    EXPECT_EQ(d.prompts.questions, QStringList{QStringLiteral("Save changes to Untitled.pgr?")});
+
+    // With CloseQuery off it never asks.
+    TpgxDesigner::current()->setCloseQuery(false);
+    QCloseEvent quiet;
+    QApplication::sendEvent(d.form.get(), &quiet);
+    EXPECT_TRUE(quiet.isAccepted());
+    EXPECT_EQ(d.prompts.questions.size(), 1);
+    TpgxDesigner::current()->setCloseQuery(true);
+}
+
+TEST(DesignerForm, NineOpensLeaveEightRecentFilesTheNewestLast)
+{
+    Designer d;
+    d.open();
+    QStringList names;
+    for (int i = 0; i < 9; ++i) {
+        names << d.dir.filePath(QStringLiteral("r%1.pgr").arg(i));
+        TpgxReport one;
+        one.saveToFile(names.last());
+    }
+    for (const QString &name : names)
+        ASSERT_TRUE(d.form->openReport(name));
+    EXPECT_EQ(d.form->recentFiles(), names.mid(1));
+    // Opened again it moves to the end without a second entry.
+    ASSERT_TRUE(d.form->openReport(names[3]));
+    EXPECT_EQ(d.form->recentFiles().size(), 8);
+    EXPECT_EQ(d.form->recentFiles().last(), names[3]);
+    EXPECT_EQ(d.form->recentFiles().count(names[3]), 1);
+}
+
+TEST(DesignerForm, ANewReportHasTitleDataAndFooterWithThePageNumber)
+{
+    Designer d;
+    d.open();
+    ASSERT_TRUE(d.form->newReport());
+    EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1"}));
+    for (const char *name : {"ReportTitle1", "MasterData1", "PageFooter1", "Memo1"})
+        EXPECT_TRUE(d.report.findObject(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(d.form->isModified());
+}
+
+TEST(DesignerForm, APreviewLeavesNoTraceOfWhatItsScriptDid)
+{
+    Designer d;
+    d.report.loadFromFile(d.copyOfExample(QStringLiteral("invoice.pgr")), true);
+    d.open();
+    // The script renames a text and moves a band while the report runs.
+    d.report.setScriptText({QStringLiteral("begin"), QStringLiteral("  MasterData1.Height := 300;"),
+                            QStringLiteral("end.")});
+    d.form->reloadFromReport();
+    const QByteArray before = saved(d.report);
+    d.form->preview();
+    ASSERT_EQ(d.previews.size(), 1);
+    EXPECT_EQ(saved(d.report), before);
+    EXPECT_EQ(d.tabs().value(d.form->pageTabs()->currentIndex()), QStringLiteral("Page1"));
+}
+
+TEST(DesignerForm, AScriptThatDoesNotCompileOpensTheCodePageAtTheError)
+{
+    Designer d;
+    d.open();
+    d.form->showPage(nullptr);
+    d.form->codeEditor()->setPlainText(QStringLiteral("begin\n  ShowMessage('a')\n  x := ;\nend."));
+    d.form->preview();
+    EXPECT_TRUE(d.previews.isEmpty());   // nothing ran
+    EXPECT_EQ(d.form->pageTabs()->currentIndex(), 0);
+    EXPECT_EQ(d.form->codeEditor()->textCursor().blockNumber(), 2);
+}
+
+TEST(DesignerForm, APreviewDesignerMayNotChangeThePagesOrUndo)
+{
+    Designer d;
+    d.open();
+    d.form->setPreviewDesigner(true);
+    const QStringList tabs = d.tabs();
+    d.form->newPage();
+    d.form->deletePage();
+    EXPECT_EQ(d.tabs(), tabs);
+    EXPECT_FALSE(d.form->pageTabs()->isEnabled());
+    EXPECT_FALSE(d.form->action(designer::DesignerCommand::Undo)->isEnabled());
+    EXPECT_FALSE(d.form->action(designer::DesignerCommand::NewReport)->isEnabled());
+    EXPECT_FALSE(TpgxDesigner::restrictionAllowed(TpgxDesigner::drDontPreviewReport));
+    d.form->setPreviewDesigner(false);
+    EXPECT_TRUE(TpgxDesigner::restrictionAllowed(TpgxDesigner::drDontPreviewReport));
+}
+
+TEST(DesignerForm, ASaveThatFailsSaysWhyAndKeepsTheReport)
+{
+    Designer d;
+    d.open();
+    d.form->newPage();
+    d.prompts.fileNames = {QStringLiteral("/nonexistent-folder/x.pgr")};
+    EXPECT_FALSE(d.form->saveReport(true));
+    EXPECT_EQ(d.prompts.messages.size(), 1);
+    EXPECT_TRUE(d.form->isModified());
+    EXPECT_TRUE(d.report.fileName().isEmpty());
+}
+
+// A newcomer's first session: open the invoice, move a text, retype it,
+// undo and redo, preview, save under a new name and open that again.
+TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
+{
+    Designer d;
+    const QString invoice = d.copyOfExample(QStringLiteral("invoice.pgr"));
+    d.report.loadFromFile(invoice, true);
+    d.open();
+    designer::TpgxDesignerWorkspace *workspace = d.form->workspace();
+    auto *memo = qobject_cast<TpgxMemoView *>(d.report.findObject(QStringLiteral("Memo1")));
+    if (!memo)
+        for (TpgxComponent *object : d.form->model().page()->allObjects())
+            if ((memo = qobject_cast<TpgxMemoView *>(object)))
+                break;
+    ASSERT_TRUE(memo);
+    const QString name = memo->name();
+    const double left = memo->left();
+    const QPoint at
+        = workspace->toWidget(QPointF(memo->absLeft() + 3, memo->absTop() + 3)).toPoint();
+    QTest::mousePress(workspace, Qt::LeftButton, {}, at);
+    QTest::mouseMove(workspace, at + QPoint(20, 0));
+    QTest::mouseMove(workspace, at + QPoint(40, 0));
+    QTest::mouseRelease(workspace, Qt::LeftButton, {}, at + QPoint(40, 0));
+    ASSERT_NE(memo->left(), left);
+    const double moved = memo->left();
+    const QStringList typed{QStringLiteral("Changed by hand")};
+    ASSERT_TRUE(d.form->model().setProperty(memo, "Memo", typed));
+    d.form->model().undo();
+    d.form->model().redo();
+    memo = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->memo(), typed);
+    d.form->preview();
+    EXPECT_EQ(d.previews.size(), 1);
+
+    const QString copy = d.dir.filePath(QStringLiteral("mine.pgr"));
+    d.prompts.fileNames = {copy};
+    ASSERT_TRUE(d.form->saveReport(true));
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - mine.pgr"));
+    EXPECT_FALSE(d.form->isModified());
+
+    ASSERT_TRUE(d.form->openReport(copy));
+    auto *back = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->memo(), typed);
+    EXPECT_DOUBLE_EQ(back->left(), moved);
+    // Nothing else changed: the original with the same two edits, its bands
+    // lined up as the designer shows them, saves the same.
+    TpgxReport original;
+    original.loadFromFile(invoice, true);
+    auto *same = qobject_cast<TpgxMemoView *>(original.findObject(name));
+    same->setMemo(typed);
+    same->setLeft(moved);
+    original.reportOptions()->lastChange = d.report.reportOptions()->lastChange;
+    original.setIniFile(d.report.iniFile());
+    // Opening a page lines its bands up on the grid, as the designer shows them.
+    designer::DesignerModel arranged(original);
+    arranged.setGrid(d.form->model().grid());
+    arranged.arrangeBands();
+    EXPECT_EQ(saved(original), saved(d.report));
+}
+
+TEST(DesignerForm, TheWindowOnTheInvoiceLooksAsItDid)
+{
+    Designer d;
+    d.report.loadFromFile(d.copyOfExample(QStringLiteral("invoice.pgr")), true);
+    d.open();
+    d.form->resize(1000, 700);
+    QApplication::processEvents();
+    const QImage image = d.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(matchesGoldenImage(image, QStringLiteral(PGX_TEST_DATA "/designer/window.png"),
+                                   {48, 0.02}));
+}
+
+}   // namespace
+}   // namespace pgx::test
