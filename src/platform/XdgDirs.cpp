@@ -47,6 +47,10 @@ QString dataHome()
 {
     return homeRelative("XDG_DATA_HOME", ".local/share");
 }
+QString stateHome()
+{
+    return homeRelative("XDG_STATE_HOME", ".local/state");
+}
 QStringList configDirs()
 {
     return searchPath("XDG_CONFIG_DIRS", "/etc/xdg");

@@ -10,6 +10,7 @@ namespace pgx::xdg {
 // are invalid by the base-directory rules and are dropped.
 QString configHome();       // $XDG_CONFIG_HOME, else ~/.config
 QString dataHome();         // $XDG_DATA_HOME, else ~/.local/share
+QString stateHome();        // $XDG_STATE_HOME, else ~/.local/state
 QStringList configDirs();   // $XDG_CONFIG_DIRS, else /etc/xdg
 QStringList dataDirs();     // $XDG_DATA_DIRS, else /usr/local/share:/usr/share
 

@@ -77,13 +77,19 @@ struct Designer
     {
         // Settings go to a file of the test's own, never the user's.
         report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
+        // Crash copies too.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
         TpgxDesignerForm::setPreviewRunner([this](TpgxReport &r) {
             TpgxPreviewPages pages(&r);
             engine::prepareReport(r, pages);
             previews << QString::number(pages.count());
         });
     }
-    ~Designer() { TpgxDesignerForm::setPreviewRunner({}); }
+    ~Designer()
+    {
+        TpgxDesignerForm::setPreviewRunner({});
+        qunsetenv("XDG_STATE_HOME");
+    }
     void open()
     {
         form = std::make_unique<TpgxDesignerForm>(report);
@@ -290,6 +296,39 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
     arranged.setGrid(d.form->model().grid());
     arranged.arrangeBands();
     EXPECT_EQ(saved(original), saved(d.report));
+}
+
+TEST(DesignerForm, ChangesLeftByAnAbnormalEndAreOfferedBack)
+{
+    Designer d;
+    const QString invoice = d.copyOfExample(QStringLiteral("invoice.pgr"));
+    d.report.loadFromFile(invoice, true);
+    d.open();
+    d.form->newPage();   // unsaved
+    d.form->autosaveNow();
+    // The program dies here: the window goes without being closed.
+    d.form.reset();
+
+    TpgxReport again;
+    again.setIniFile(d.report.iniFile());
+    again.loadFromFile(invoice, true);
+    d.prompts.answers = {UserPrompts::Answer::Yes};
+    TpgxDesignerForm form(again);
+    ASSERT_EQ(d.prompts.questions.size(), 1);
+    EXPECT_TRUE(
+        d.prompts.questions.first().startsWith(QStringLiteral("invoice.pgr was not closed")));
+    EXPECT_TRUE(again.findObject(QStringLiteral("Page2")));
+    EXPECT_EQ(again.fileName(), invoice);   // saving goes to the template
+    EXPECT_TRUE(form.isModified());
+
+    // Closed normally, the copy goes and nothing is offered next time.
+    d.prompts.answers = {UserPrompts::Answer::No};
+    form.close();
+    TpgxReport third;
+    third.setIniFile(d.report.iniFile());
+    third.loadFromFile(invoice, true);
+    TpgxDesignerForm quiet(third);
+    EXPECT_EQ(d.prompts.questions.size(), 2);   // only the save question of the close
 }
 
 TEST(DesignerForm, TheWindowOnTheInvoiceLooksAsItDid)

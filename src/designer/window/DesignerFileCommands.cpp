@@ -8,6 +8,7 @@
 #include "designer/form/RecentFiles.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
+#include "designer/window/Autosave.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
@@ -53,6 +54,7 @@ bool TpgxDesignerForm::askToSave()
     case pgx::UserPrompts::Answer::No:
         if (m_previewDesigner)
             m_modified = false;
+        m_autosave->remove(m_autosavedName);   // the user let the changes go
         return true;
     case pgx::UserPrompts::Answer::Cancel: break;
     }
@@ -144,6 +146,7 @@ void TpgxDesignerForm::loadFile(const QString &fileName)
     }
     m_workspace->setFrozen(false);
     reloadFromReport();
+    offerAutosave();
 }
 
 bool TpgxDesignerForm::openReport(const QString &fileName)
@@ -193,6 +196,8 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
         showError(error.message());
         return false;
     }
+    // The crash copy of the changes just saved is no longer needed.
+    m_autosave->remove(m_autosavedName);
     m_report.setFileName(name);
     m_recent->add(name);
     updateRecentMenu();
@@ -209,5 +214,7 @@ void TpgxDesignerForm::closeEvent(QCloseEvent *event)
         return;
     }
     storeSettings();
+    m_autosave->remove(m_autosavedName);
+    m_autosave->remove(m_report.fileName());
     event->accept();
 }

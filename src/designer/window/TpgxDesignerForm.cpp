@@ -12,16 +12,20 @@
 #include "designer/form/TpgxDesigner.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/model/DesignerModel.h"
+#include "designer/window/Autosave.h"
 #include "designer/workspace/TInplaceMemo.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
+#include "platform/Error.h"
 #include "platform/KeyStore.h"
+#include "platform/UserPrompts.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -47,7 +51,7 @@ constexpr int kCodePanel = 1;
 
 TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     : QMainWindow(parent), m_report(report), m_recent(std::make_unique<RecentFiles>()),
-      m_settings(std::make_unique<DesignerSettings>())
+      m_settings(std::make_unique<DesignerSettings>()), m_autosave(std::make_unique<Autosave>())
 {
     setObjectName(QStringLiteral("TpgxDesignerForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -63,6 +67,12 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     buildActions();
     applySettings();
     reloadFromReport();
+    offerAutosave();
+
+    auto *autosaveTimer = new QTimer(this);
+    autosaveTimer->setInterval(Autosave::kIntervalMs);
+    connect(autosaveTimer, &QTimer::timeout, this, &TpgxDesignerForm::autosaveNow);
+    autosaveTimer->start();
 
     connect(m_model.get(), &DesignerModel::modified, this, [this] {
         m_modified = true;
@@ -374,4 +384,49 @@ void TpgxDesignerForm::storeSettings() const
     settings.recentFiles = m_recent->files();
     if (settings.write(*store))
         store->save();
+}
+
+// --- crash copies -------------------------------------------------------------------
+
+void TpgxDesignerForm::autosaveNow()
+{
+    if (!m_modified || m_previewDesigner)
+        return;
+    commitCode();
+    if (m_autosave->write(m_report).isEmpty())
+        m_autosavedName = m_report.fileName();
+}
+
+void TpgxDesignerForm::offerAutosave()
+{
+    if (m_previewDesigner)
+        return;
+    const QString name = m_report.fileName();
+    const std::optional<QString> copy = m_autosave->leftOver(name);
+    if (!copy)
+        return;
+    const QString shown
+        = name.isEmpty() ? QStringLiteral("Untitled.pgr") : QFileInfo(name).fileName();
+    const QString question
+        = QStringLiteral("%1 was not closed properly. An automatic copy with changes that were "
+                         "not saved is there, from %2. Open the copy?")
+              .arg(shown, QFileInfo(*copy).lastModified().toString(Qt::ISODate));
+    if (pgx::UserPrompts::current().askQuestion(question, false) != pgx::UserPrompts::Answer::Yes) {
+        m_autosave->remove(name);
+        return;
+    }
+    detachSelection();
+    m_workspace->setFrozen(true);
+    m_model->setPage(nullptr);
+    try {
+        m_report.loadFromFile(*copy, true);
+    } catch (const pgx::Error &error) {
+        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error.message());
+    }
+    // The copy stands for the template: saving goes to the template.
+    m_report.setFileName(name);
+    m_workspace->setFrozen(false);
+    reloadFromReport();
+    m_modified = true;
+    updateActions();
 }

@@ -23,6 +23,7 @@ class TpgxReport;
 class TpgxRuler;
 
 namespace pgx::designer {
+class Autosave;
 class DesignerModel;
 class RecentFiles;
 class TpgxDesignerWorkspace;
@@ -91,6 +92,9 @@ public:
     // 0 centimetres, 1 inches, 2 pixels, 3 characters.
     int units() const { return m_units; }
     void setUnits(int units);
+    // Writes the crash copy now (the timer does it every few minutes while
+    // there are unsaved changes).
+    void autosaveNow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -111,6 +115,8 @@ private:
     void insertFromPalette(const QString &className);
     void insertBand(const QString &className);
     void placeRulers();
+    // After a template was loaded: a crash copy newer than it is offered.
+    void offerAutosave();
 
     TpgxReport &m_report;
     std::unique_ptr<pgx::designer::DesignerModel> m_model;
@@ -118,6 +124,8 @@ private:
     std::unique_ptr<TpgxClipboard> m_clipboard;
     std::unique_ptr<pgx::designer::RecentFiles> m_recent;
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
+    std::unique_ptr<pgx::designer::Autosave> m_autosave;
+    QString m_autosavedName;   // the template name the last crash copy was made for
     // A designer component of our own when the host made none.
     std::unique_ptr<TpgxDesigner> m_ownDesigner;
     TpgxDesigner *m_previousDesigner = nullptr;
