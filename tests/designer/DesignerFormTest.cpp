@@ -298,6 +298,26 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
     EXPECT_EQ(saved(original), saved(d.report));
 }
 
+TEST(DesignerForm, ANewTextTakesTheRememberedFormatAndTheHostHearsOfIt)
+{
+    Designer d;
+    TpgxDesigner host;   // the embedding program's, current from now on
+    QList<QObject *> heard;
+    host.setOnInsertObject([&heard](QObject *object) { heard << object; });
+    host.defaultFont()->setSize(14);
+    d.open();
+    auto *memo = qobject_cast<TpgxMemoView *>(
+        d.form->model().insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 100, 20)));
+    ASSERT_TRUE(memo);
+    const QString name = memo->name();
+    EXPECT_EQ(memo->font()->size(), 14);
+    EXPECT_EQ(heard, QList<QObject *>{memo});
+    // One step: undo takes the text away, format and all.
+    d.form->model().undo();
+    EXPECT_FALSE(d.report.findObject(name));
+    d.form.reset();
+}
+
 TEST(DesignerForm, ChangesLeftByAnAbnormalEndAreOfferedBack)
 {
     Designer d;

@@ -93,6 +93,7 @@ void expectNear(const QRectF &got, const QRectF &want)
 
 TEST(BarCodeView, printedBoundsCoverTheTextBeyondTheSymbol)
 {
+    guiApplication();   // text is measured through the fonts
     struct Case
     {
         TpgxBarcodeType type;

@@ -97,7 +97,11 @@ TEST(BarcodeScript, RowsArePlacedAndMeasuredAtThePrintedSize)
         EXPECT_EQ(placed[i].tall, QRectF(10, 10, 60, 190));
         EXPECT_EQ(placed[i].right, QRectF(283, 10, 67, 40));
     }
-    // The template keeps its own bounds.
+    // The template keeps its own bounds (read back after the run: the run
+    // restores the report, objects and all).
+    tall = qobject_cast<TpgxBarCodeView *>(r.report.findObject(QStringLiteral("Tall")));
+    right = qobject_cast<TpgxBarCodeView *>(r.report.findObject(QStringLiteral("Right")));
+    ASSERT_TRUE(tall && right);
     EXPECT_EQ(QRectF(tall->left(), tall->top(), tall->width(), tall->height()),
               QRectF(10, 10, 60, 50));
     EXPECT_EQ(right->left(), 300);

@@ -137,8 +137,11 @@ TpgxComponent *DesignerModel::insertObject(const QString &className, const QRect
         return nullptr;
     object->setBounds(rect.left(), rect.top(), rect.width(), rect.height());
     object->makeUniqueName();
+    if (m_initializer)
+        m_initializer(*object);
     finish();
     select({object});
+    emit inserted(object);
     return object;
 }
 

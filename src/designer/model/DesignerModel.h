@@ -10,6 +10,8 @@
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 class TpgxClipboard;
 class TpgxComponent;
 class TpgxPage;
@@ -67,6 +69,10 @@ public:
     // units): a band onto the page, anything else into the band that holds
     // its top, else onto the page. It becomes the selection.
     TpgxComponent *insertObject(const QString &className, const QRectF &rect);
+    // Runs on every object insertObject makes, before its step is taken:
+    // the designer gives new text objects its remembered format there.
+    using Initializer = std::function<void(TpgxComponent &object)>;
+    void setInsertInitializer(Initializer initializer) { m_initializer = std::move(initializer); }
     // Empty when done, else the reason ("Could not delete Memo1, it was
     // introduced in the ancestor report"); objects removed before the one
     // that could not be stay removed.
@@ -119,6 +125,8 @@ public:
 signals:
     void modified();
     void selectionChanged();
+    // insertObject made `object` (after its modified()).
+    void inserted(TpgxComponent *object);
     // The report was read back from a snapshot: objects were replaced.
     void reloaded();
 
@@ -129,6 +137,7 @@ private:
 
     TpgxReport &m_report;
     TpgxPage *m_page = nullptr;
+    Initializer m_initializer;
     int m_batchDepth = 0;
     bool m_batchChanged = false;
     Grid m_grid;

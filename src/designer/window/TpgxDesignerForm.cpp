@@ -9,6 +9,7 @@
 #include "designer/form/PageTabs.h"
 #include "designer/form/RecentFiles.h"
 #include "designer/form/SettingsSource.h"
+#include "designer/form/TSampleFormat.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/model/DesignerModel.h"
@@ -23,6 +24,7 @@
 #include "report/pages/TpgxDialogPage.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
+#include "report/views/TpgxMemoView.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -61,6 +63,17 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     }
     ensurePages(m_report);
     m_model = std::make_unique<DesignerModel>(m_report);
+    // New text objects take the remembered format.
+    m_sampleFormat = std::make_unique<TSampleFormat>(TpgxDesigner::current());
+    m_model->setInsertInitializer([this](TpgxComponent &object) {
+        if (auto *memo = qobject_cast<TpgxCustomMemoView *>(&object))
+            m_sampleFormat->applyTo(*memo);
+    });
+    connect(m_model.get(), &DesignerModel::inserted, this, [this](TpgxComponent *object) {
+        if (const TpgxDesigner *designer = TpgxDesigner::current();
+            designer && designer->onInsertObject())
+            designer->onInsertObject()(object);
+    });
     m_systemClipboard = std::make_unique<SystemClipboard>();
     m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
     buildLayout();
@@ -132,6 +145,7 @@ void TpgxDesignerForm::buildLayout()
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_workspace = new TpgxDesignerWorkspace(*m_model);
+    m_workspace->setSampleFormat(&m_sampleFormat->memo());
     m_scroll->setWidget(m_workspace);
     m_workspace->attachRulers(m_topRuler, m_leftRuler);
     grid->addWidget(m_topRuler, 0, 1);

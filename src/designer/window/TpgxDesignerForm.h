@@ -24,6 +24,7 @@ class TpgxRuler;
 
 namespace pgx::designer {
 class Autosave;
+class TSampleFormat;
 class DesignerModel;
 class RecentFiles;
 class TpgxDesignerWorkspace;
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<pgx::designer::RecentFiles> m_recent;
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
     std::unique_ptr<pgx::designer::Autosave> m_autosave;
+    std::unique_ptr<pgx::designer::TSampleFormat> m_sampleFormat;
     QString m_autosavedName;   // the template name the last crash copy was made for
     // A designer component of our own when the host made none.
     std::unique_ptr<TpgxDesigner> m_ownDesigner;
