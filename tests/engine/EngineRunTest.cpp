@@ -103,6 +103,9 @@ TEST_F(Engine, RowCountGivesRowsAndCapsADataSource)
     for (const bool withSource : {false, true}) {
         SCOPED_TRACE(withSource);
         EngineReport r;
+        pgx::FileAccessPolicy access;
+        access.allowRead(dir.path());   // the user lets the report read its data
+        r.report.setFileAccess(access);
         auto *data = r.band<TpgxMasterData>(QStringLiteral("MasterData1"), 0, 20);
         data->setRowCount(3);
         if (withSource) {

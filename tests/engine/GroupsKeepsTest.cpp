@@ -29,6 +29,10 @@ TpgxCSVDataSet *addCsv(EngineReport &r, const QTemporaryDir &dir, const QString 
         return nullptr;
     file.write(content);
     file.close();
+    // The user lets the report read the folder of its data.
+    pgx::FileAccessPolicy access = r.report.fileAccess();
+    access.allowRead(dir.path());
+    r.report.setFileAccess(access);
     auto *source = new TpgxCSVDataSet(r.report.objects().first());
     source->setName(name);
     source->setUserName(name);

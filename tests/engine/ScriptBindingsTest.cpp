@@ -15,10 +15,12 @@
 #include "report/root/TpgxReport.h"
 #include "report/root/TpgxVariables.h"
 #include "report/views/TpgxMemoView.h"
+#include "report/views/TpgxPictureView.h"
 #include "script/analyser/ScriptAnalyser.h"
 #include "script/library/SysFunctions.h"
 #include "script/registry/Registry.h"
 #include "script/runtime/Script.h"
+#include "support/FileAccessSandbox.h"
 #include "support/GoldenFile.h"
 
 #include <QtCore/QBuffer>
@@ -507,6 +509,74 @@ TEST_F(ScriptBindings, EventValuesComeBack)
                           {"procedure Fail(Sender: TpgxComponent);", "begin",
                            "  Sender.SetBounds(1 div 0, 0, 0, 0);", "end;", "begin", "end."}));
     EXPECT_ANY_THROW(ReportEvaluation::of(r.report).fireEvent(QStringLiteral("Fail"), r.memo));
+}
+
+// The files a report's script opens follow the report's policy: the
+// template's own folder readable, only what the user allows writable.
+TEST_F(ScriptBindings, ReportScriptsOpenFilesThroughTheReportsPolicy)
+{
+    pgx::test::FileAccessSandbox box;
+    {
+        TpgxReport other;
+        other.saveToFile(box.path("allowed/other.pgr"));
+        other.saveToFile(box.path("outside/other.pgr"));
+    }
+    const auto refused = [](const QString &path) {
+        return QStringLiteral("Access to '%1' is not allowed").arg(path);
+    };
+    const struct
+    {
+        const char *name;
+        QString statement;
+        QString error;   // empty: allowed
+    } cases[] = {
+        {"list beside the template",
+         QStringLiteral("l.LoadFromFile('%1')").arg(box.path("allowed/a.txt")), QString()},
+        {"list outside", QStringLiteral("l.LoadFromFile('%1')").arg(box.path("outside/secret.txt")),
+         refused(box.path("outside/secret.txt"))},
+        {"memo lines from passwd", QStringLiteral("Memo1.Lines.LoadFromFile('/etc/passwd')"),
+         refused(QStringLiteral("/etc/passwd"))},
+        {"memo lines into the template folder",
+         QStringLiteral("Memo1.Lines.SaveToFile('%1')").arg(box.path("allowed/lines.txt")),
+         refused(box.path("allowed/lines.txt"))},
+        {"memo lines where the user allows",
+         QStringLiteral("Memo1.Lines.SaveToFile('%1')").arg(box.path("writable/lines.txt")),
+         QString()},
+        {"picture outside",
+         QStringLiteral("Picture1.LoadFromFile('%1')").arg(box.path("outside/secret.txt")),
+         refused(box.path("outside/secret.txt"))},
+        {"picture from a fifo",
+         QStringLiteral("Picture1.LoadFromFile('%1')").arg(box.path("allowed/fifo")),
+         refused(box.path("allowed/fifo"))},
+        {"template outside",
+         QStringLiteral("other.LoadFromFile('%1')").arg(box.path("outside/other.pgr")),
+         refused(box.path("outside/other.pgr"))},
+        {"template beside",
+         QStringLiteral("other.LoadFromFile('%1')").arg(box.path("allowed/other.pgr")), QString()},
+        {"template saved over the template folder",
+         QStringLiteral("Report.SaveToFile('%1')").arg(box.path("allowed/other.pgr")),
+         refused(box.path("allowed/other.pgr"))},
+        {"template saved into /etc", QStringLiteral("Report.SaveToFile('/etc/pgx-test.pgr')"),
+         refused(QStringLiteral("/etc/pgx-test.pgr"))},
+        {"template saved to the temporary folder",
+         QStringLiteral("Report.SaveToFile('%1')").arg(box.path("temp/copy.pgr")), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BoundReport r;
+        r.report.setFileAccess(box.policy());
+        r.report.setFileName(box.path("allowed/report.pgr"));
+        auto *picture = new TpgxPictureView(r.band);
+        picture->setName(QStringLiteral("Picture1"));
+        const QString error = r.run(
+            "PascalScript",
+            {"var l: TStringList; other: TpgxReport;", "begin", "  l := TStringList.Create;",
+             "  other := TpgxReport.Create(nil);", "  " + c.statement + ";", "end."});
+        // The statement is on line 5, column 3.
+        EXPECT_EQ(error, c.error.isEmpty() ? QString() : QStringLiteral("5:3: ") + c.error);
+    }
+    EXPECT_FALSE(QFileInfo::exists(box.path("allowed/lines.txt")));
+    EXPECT_EQ(box.contentOf("outside/other.pgr").isEmpty(), false);
 }
 
 }   // namespace

@@ -97,6 +97,41 @@ TEST(PgrtoolRoundtrip, InputThatIsNoTemplateLeavesTheOutputAlone)
     EXPECT_EQ(roundtrip({dir.filePath(QStringLiteral("missing.pgr")), out}).exitCode, 1);
 }
 
+// A template whose parent cannot be had saved as it was read: the parent's
+// name kept, the reason on stderr, exit 1.
+TEST(PgrtoolRoundtrip, ParentReportErrorsAreLoadErrors)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char *name, const QByteArray &content) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    write("text.pgr", "no template");
+    const struct
+    {
+        const char *parent;
+        const char *error;
+    } cases[] = {
+        {"missing.pgr", "Cannot find the parent report \"missing.pgr\""},
+        {"text.pgr", "Cannot load parent report 'text.pgr': "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.parent);
+        const QString in = write("child.pgr",
+                                 "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                                 "<TpgxReport ParentReport=\""
+                                     + QByteArray(c.parent) + "\"/>");
+        const QString out = dir.filePath(QStringLiteral("out.pgr"));
+        const ToolResult run = roundtrip({in, out});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(in + QStringLiteral(": ") + QLatin1String(c.error)))
+            << qPrintable(run.err);
+        EXPECT_TRUE(contents(out).contains("ParentReport=\"" + QByteArray(c.parent) + '"'));
+    }
+}
+
 TEST(PgrtoolRoundtrip, UsageErrorsExitTwo)
 {
     for (const QStringList &args :

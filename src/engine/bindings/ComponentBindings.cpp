@@ -74,7 +74,7 @@ void declareWideStrings(TkxScript &s)
                return Variant();
            });
     method("procedure LoadFromFile(const FileName: string)", [](script::TStringList &l, H &h) {
-        l.loadFromFile(h.params(0).toString());
+        l.loadFromFile(script::fileAccessOf(h), h.params(0).toString());
         return Variant();
     });
     method("procedure LoadFromStream(Stream: TStream)", [](script::TStringList &l, H &h) {
@@ -82,7 +82,7 @@ void declareWideStrings(TkxScript &s)
         return Variant();
     });
     method("procedure SaveToFile(const FileName: string)", [](script::TStringList &l, H &h) {
-        l.saveToFile(h.params(0).toString());
+        l.saveToFile(script::fileAccessOf(h), h.params(0).toString());
         return Variant();
     });
     method("procedure SaveToStream(Stream: TStream)", [](script::TStringList &l, H &h) {
@@ -231,8 +231,9 @@ void declareViews(TkxScript &s)
     declareMember<TpgxPictureView>(picture, "procedure LoadFromFile(filename: String)",
                                    [](TpgxPictureView *p, H &h) {
                                        const QString file = h.params(0).toString();
-                                       if (!p->loadFromFile(file))
-                                           script::throwFileError(file, false);
+                                       pgx::FileOutcome outcome;
+                                       if (!p->loadFromFile(file, &outcome))
+                                           script::throwFileRefusal(outcome, file, false);
                                        return Variant();
                                    });
 }

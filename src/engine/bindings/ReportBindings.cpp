@@ -11,6 +11,8 @@
 #include "script/registry/VariantBridge.h"
 #include "script/runtime/Script.h"
 
+#include <QtCore/QBuffer>
+
 namespace pgx::engine::bindings {
 
 namespace {
@@ -53,10 +55,25 @@ void declareReport(TkxScript &s)
     });
     declareMember<R>(c, "function GetDataset(const Alias: String): TpgxDataset",
                      [](R *r, H &h) { return handleOf(r->getDataset(h.params(0).toString())); });
-    declareMember<R>(c, "function LoadFromFile(const FileName: String): Boolean",
-                     [](R *r, H &h) { return Variant(r->loadFromFile(h.params(0).toString())); });
+    // A template a script loads or saves is a file the script opens.
+    declareMember<R>(c, "function LoadFromFile(const FileName: String): Boolean", [](R *r, H &h) {
+        const QString name = h.params(0).toString();
+        const pgx::FileOutcome outcome
+            = script::fileAccessOf(h).check(name, pgx::FileAccessPolicy::Access::Read);
+        if (outcome.refusal == pgx::FileOutcome::NotFound)
+            return Variant(false);
+        if (!outcome.ok())
+            script::throwFileRefusal(outcome, name, false);
+        return Variant(r->loadFromFile(name));
+    });
     declareMember<R>(c, "procedure SaveToFile(const FileName: String)", [](R *r, H &h) {
-        r->saveToFile(h.params(0).toString());
+        const QString name = h.params(0).toString();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        r->saveToStream(&buffer);
+        const pgx::FileOutcome outcome = script::fileAccessOf(h).save(name, buffer.data());
+        if (!outcome.ok())
+            script::throwFileRefusal(outcome, name, true);
         return Variant();
     });
     // ### ShowReport needs the run and the preview window, which are built

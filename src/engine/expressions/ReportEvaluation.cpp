@@ -1,10 +1,10 @@
 #include "engine/expressions/ReportEvaluation.h"
 
-#include "report/data/FieldReference.h"
 #include "engine/bindings/ReportModule.h"
 #include "engine/expressions/MacroFunctions.h"
 #include "platform/Error.h"
 #include "platform/format/DateTime.h"
+#include "report/data/FieldReference.h"
 #include "report/data/TpgxDataSet.h"
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
@@ -27,7 +27,6 @@ QHash<TpgxReport *, ReportEvaluation *> &evaluations()
     static QHash<TpgxReport *, ReportEvaluation *> map;
     return map;
 }
-
 
 // "SUM(", "AVG(" ... after trimming and upper-casing the part before "(".
 bool isAggregateCall(const QString &name)
@@ -55,6 +54,9 @@ ReportEvaluation::ReportEvaluation(TpgxReport &report)
     m_system.startDate = format::currentDate();
     m_system.startTime = format::currentTime();
     script::TkxScript &s = *m_script;
+    // The report's policy as it is when a file is opened: the template it
+    // holds then decides its own folder.
+    s.setFileAccessSource([&report] { return report.effectiveFileAccess(); });
     s.setSyntaxType(m_cache->language());
     s.addModules();
     script::declareVariable(s, QStringLiteral("Value"), QStringLiteral("Variant"), Variant::null());

@@ -219,17 +219,16 @@ std::optional<FieldType> csvTypeFromName(const QString &name)
 
 bool CsvTable::fetch(QList<FieldDef> &fields, QList<QVariantList> &rows, QString &error)
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString());
-        return false;
-    }
-    if (file.size() > kMaxFileSize) {
-        error = QStringLiteral("%1 is larger than %2 bytes").arg(m_path).arg(kMaxFileSize);
+    pgx::FileOutcome outcome;
+    const std::optional<QByteArray> bytes = m_access.read(m_path, &outcome);
+    if (!bytes) {
+        error = outcome.refusedByPolicy()
+            ? outcome.message
+            : QStringLiteral("cannot open %1: %2").arg(m_path, outcome.message);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(file.readAll());
+    QString text = decoder.decode(*bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 

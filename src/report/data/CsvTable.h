@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileAccessPolicy.h"
 #include "report/data/MemoryTable.h"
 
 #include <QtCore/QHash>
@@ -40,17 +41,16 @@ std::optional<QVariant> csvValue(const QString &text, FieldType type);
 std::optional<FieldType> csvTypeFromName(const QString &name);
 
 // A CSV file as a table. The file is read, UTF-8 with or without a byte
-// order mark, when the table opens.
+// order mark, when the table opens, through the file-access policy (which
+// also caps its size).
 class CsvTable : public MemoryTable
 {
 public:
-    // Files above this size are refused rather than read into memory.
-    static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
-
     explicit CsvTable(QString path = QString()) : m_path(std::move(path)) { }
 
     QString path() const { return m_path; }
     void setPath(const QString &path) { m_path = path; }
+    void setFileAccess(const pgx::FileAccessPolicy &policy) { m_access = policy; }
     // A null separator is detected from the header line.
     void setSeparator(QChar separator) { m_separator = separator; }
     // Column types by column name (without regard to case); the other
@@ -62,6 +62,7 @@ protected:
 
 private:
     QString m_path;
+    pgx::FileAccessPolicy m_access;
     QChar m_separator;
     QHash<QString, FieldType> m_columnTypes;   // keys case-folded
 };

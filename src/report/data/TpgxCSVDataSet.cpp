@@ -2,6 +2,7 @@
 
 #include "report/data/CsvTable.h"
 #include "report/data/DataPaths.h"
+#include "report/root/TpgxReport.h"
 
 TpgxCSVDataSet::TpgxCSVDataSet(QObject *owner) : TpgxDBDataSet(owner)
 {
@@ -60,6 +61,9 @@ bool TpgxCSVDataSet::prepareTable(QString &error)
         types.insert(line.left(eq).trimmed().toCaseFolded(), *type);
     }
     m_csvTable->setPath(pgx::data::resolveDataPath(this, m_fileName));
+    // A template names its data file: it is read only where templates may read.
+    const TpgxReport *owner = report();
+    m_csvTable->setFileAccess(owner ? owner->effectiveFileAccess() : pgx::FileAccessPolicy());
     m_csvTable->setSeparator(separator);
     m_csvTable->setColumnTypes(std::move(types));
     return true;

@@ -4,6 +4,7 @@
 
 #include "report/root/TpgxReport.h"
 
+#include "persist/XMLDocument.h"
 #include "persist/serializer/ComponentStreams.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
@@ -34,6 +35,24 @@ TpgxReport::TemplateLoader &templateLoader()
 {
     static TpgxReport::TemplateLoader loader;
     return loader;
+}
+
+// Why a parent's file is no report template, empty when it is one: XML
+// whose root element is a report. Read ahead and rewound, so that the load
+// proper finds it as it was.
+QString notATemplateReason(QIODevice &file)
+{
+    pgx::TpgxXMLDocument document;
+    const pgx::TpgxXMLResult result = document.loadFromStream(file);
+    file.seek(0);
+    if (!result && result.status() != pgx::TpgxXMLResult::EndedEarly)
+        return result.description();
+    const QByteArray root = document.root() ? document.root()->name() : QByteArray();
+    if (root != TpgxReport::staticMetaObject.className())
+        return QStringLiteral("it holds a %1, not a report")
+            .arg(root.isEmpty() ? QStringLiteral("document without elements")
+                                : QString::fromUtf8(root));
+    return {};
 }
 
 void setAncestorFlags(const TpgxReport &report, bool on)
@@ -67,6 +86,16 @@ void TpgxReport::setTemplateFolder(const QString &folder)
 void TpgxReport::setTemplateLoader(TemplateLoader loader)
 {
     templateLoader() = std::move(loader);
+}
+
+pgx::FileAccessPolicy TpgxReport::effectiveFileAccess() const
+{
+    pgx::FileAccessPolicy policy = m_fileAccess;
+    policy.allowRead(m_loadingFolder);
+    if (!m_fileName.isEmpty())
+        policy.allowRead(QFileInfo(m_fileName).absolutePath());
+    policy.allowRead(templateFolder());
+    return policy;
 }
 
 void TpgxReport::setParentReport(const QString &value)
@@ -130,14 +159,22 @@ void TpgxReport::loadAncestor(const QString &name)
     // The parent template, read as stored (its password stays scrambled, so
     // that a descendant that keeps it writes nothing for it).
     auto ancestor = std::make_unique<TpgxReport>();
+    ancestor->setFileAccess(m_fileAccess);
     bool loaded = false;
     if (const TemplateLoader &loader = templateLoader())
         loaded = loader(*ancestor, name);
     if (!loaded) {
         const QString path = resolveTemplatePath(name);
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (path.isEmpty())
             throw pgx::Error(QStringLiteral("Cannot find the parent report \"%1\"").arg(name));
+        // Found is not yet allowed: a template names its parent, and the
+        // name may lead anywhere.
+        pgx::FileOutcome outcome;
+        const std::unique_ptr<QFile> file
+            = effectiveFileAccess().open(path, QIODevice::ReadOnly, &outcome);
+        if (!file)
+            throw pgx::Error(
+                QStringLiteral("Cannot load parent report '%1': %2").arg(name, outcome.message));
         // The chain ends with the outermost load; a template read on its own
         // starts it with its own file.
         struct Restore
@@ -157,8 +194,11 @@ void TpgxReport::loadAncestor(const QString &name)
                 QStringLiteral("Parent report cycle: %1").arg(names.join(QStringLiteral(" -> "))));
         }
         tInheritanceChain.append(canonical);
+        if (const QString reason = notATemplateReason(*file); !reason.isEmpty())
+            throw pgx::Error(
+                QStringLiteral("Cannot load parent report '%1': %2").arg(name, reason));
         ancestor->m_loadingFolder = QFileInfo(path).absolutePath();
-        ancestor->readTemplate(&file);
+        ancestor->readTemplate(file.get());
     }
     for (const QString &message : ancestor->errors())
         addError(message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persist/serializer/SerializerHooks.h"
+#include "platform/FileAccessPolicy.h"
 #include "report/component/TpgxComponent.h"
 #include "report/root/ReportDataSets.h"
 #include "report/root/ReportOptions.h"
@@ -213,6 +214,17 @@ public:
     static QString templateFolder();
     static void setTemplateFolder(const QString &folder);
     static void setTemplateLoader(TemplateLoader loader);
+
+    // Where the files this report names (parent templates, pictures, data
+    // files) and its scripts open may be: the folders the user allows (the
+    // program sets them, nothing by default). Parent templates it loads
+    // take the same.
+    const pgx::FileAccessPolicy &fileAccess() const { return m_fileAccess; }
+    void setFileAccess(const pgx::FileAccessPolicy &policy) { m_fileAccess = policy; }
+    // The policy in force: fileAccess() and reading below the template's
+    // own folder (and the folder of the template being loaded) and the
+    // template folder.
+    pgx::FileAccessPolicy effectiveFileAccess() const;
     // The ancestor report (a private copy of the parent template), or null.
     TpgxReport *ancestor() const { return m_ancestor.get(); }
     // Makes this report a descendant of `templatePath`. When objects of the
@@ -293,6 +305,7 @@ private:
     // The folder of the template being loaded: relative ParentReport names
     // are looked for there first.
     QString m_loadingFolder;
+    pgx::FileAccessPolicy m_fileAccess;
     QStringList m_errors;
     std::unique_ptr<TpgxReport> m_ancestor;
     // Set while the ancestor's contents are copied in: the copy's own

@@ -6,16 +6,11 @@
 #include "report/views/ShapeGeometry.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
 
 #include <mutex>
 
 namespace {
-
-// Larger picture files are refused rather than read whole.
-constexpr qint64 kMaxPictureFile = qint64(256) << 20;
 
 std::mutex &hookMutex()
 {
@@ -111,18 +106,25 @@ bool TpgxPictureView::loadFromData(const QByteArray &data)
     return !m_picture.isEmpty();
 }
 
-// ### Files named by a template or a script go through the access policy
-// once it exists; for now only the size is capped.
-bool TpgxPictureView::loadFromFile(const QString &fileName)
+pgx::FileAccessPolicy TpgxPictureView::fileAccess() const
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || file.size() > kMaxPictureFile
-        || !file.open(QIODevice::ReadOnly)) {
-        reportError(QStringLiteral("Cannot read picture file \"%1\"").arg(fileName));
+    const TpgxReport *owner = report();
+    return owner ? owner->effectiveFileAccess() : pgx::FileAccessPolicy();
+}
+
+bool TpgxPictureView::loadFromFile(const QString &fileName, pgx::FileOutcome *outcome)
+{
+    pgx::FileOutcome scratch;
+    pgx::FileOutcome &result = outcome ? *outcome : scratch;
+    const std::optional<QByteArray> bytes = fileAccess().read(fileName, &result);
+    if (!bytes) {
+        reportError(result.refusedByPolicy()
+                        ? result.message
+                        : QStringLiteral("Cannot read picture file \"%1\"").arg(fileName));
         m_picture.clear();
         return false;
     }
-    return loadFromData(file.readAll());
+    return loadFromData(*bytes);
 }
 
 void TpgxPictureView::fetchData()
@@ -134,10 +136,13 @@ void TpgxPictureView::fetchData()
         // file name works now.
         if (m_fileLink.contains(QLatin1Char('[')))
             return;
-        if (QFileInfo(m_fileLink).isFile())
-            loadFromFile(m_fileLink);
-        else
+        // A link to a file that is not there shows nothing; one the policy
+        // refuses says so.
+        if (fileAccess().check(m_fileLink, pgx::FileAccessPolicy::Access::Read).refusal
+            == pgx::FileOutcome::NotFound)
             m_picture.clear();
+        else
+            loadFromFile(m_fileLink);
         return;
     }
     if (isBound() && dataSet()->isBlobField(dataField())) {

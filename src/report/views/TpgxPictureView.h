@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileAccessPolicy.h"
 #include "report/component/TpgxPicture.h"
 #include "report/views/PictureKind.h"
 #include "report/views/TpgxView.h"
@@ -73,9 +74,11 @@ public:
     // header); false, with the reason in the report's error list, when they
     // are no picture (the picture is then empty).
     bool loadFromData(const QByteArray &data);
-    // Reads the file (LoadFromFile for scripts); a file that cannot be read
-    // is an error as above.
-    bool loadFromFile(const QString &fileName);
+    // Reads the file (LoadFromFile for scripts) through the report's
+    // file-access policy; a file that cannot be read or is refused is an
+    // error as above, and `outcome` (when given) says why it could not be
+    // read (it stays ok for bytes that are no picture).
+    bool loadFromFile(const QString &fileName, pgx::FileOutcome *outcome = nullptr);
 
     // FileLink (a file name) or the bound binary field.
     void fetchData() override;
@@ -96,6 +99,8 @@ public:
 private:
     void pictureChanged();
     void reportError(const QString &reason);
+    // The report's policy; the default one for a view outside a report.
+    pgx::FileAccessPolicy fileAccess() const;
 
     bool m_autoSize = false;
     bool m_center = false;

@@ -44,6 +44,8 @@ void compileScript(TkxScript &script)
         script.addModules();
     TkxILParser parser;
     parser.setHighCharacters(script.highCharIdentifiers);
+    parser.setUnitFolder(script.unitFolder());
+    parser.setFileAccess(script.fileAccess());
     if (script.onGetUnit) {
         parser.onGetUnit = [&script](const QString &unitName, QString &text) {
             script.onGetUnit(&script, unitName, text);

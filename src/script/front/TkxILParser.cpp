@@ -6,7 +6,7 @@
 #include "platform/Error.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
 namespace pgx::script {
@@ -478,7 +478,7 @@ void TkxILParser::completeUses(bool matched, int firstLine, int entryPos)
         m_lines.push_back(std::move(line));
 }
 
-bool TkxILParser::readUnitText(const QString &unitName, QString &text) const
+bool TkxILParser::readUnitText(const QString &unitName, QString &text, QString &error) const
 {
     if (onGetUnit) {
         onGetUnit(unitName, text);
@@ -487,10 +487,18 @@ bool TkxILParser::readUnitText(const QString &unitName, QString &text) const
     const QString path = QDir::isAbsolutePath(unitName) || m_unitFolder.isEmpty()
         ? unitName
         : QDir(m_unitFolder).filePath(unitName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    pgx::FileAccessPolicy access = m_fileAccess;
+    access.allowRead(m_unitFolder);
+    pgx::FileOutcome outcome;
+    const std::optional<QByteArray> bytes = access.read(path, &outcome);
+    if (!bytes) {
+        // Only the user sees a compile error: a missing unit is "not found"
+        // wherever it is.
+        const bool there = outcome.refusedByPolicy() && QFileInfo::exists(path);
+        error = there ? outcome.message : kxMessageWith(QStringLiteral("SUnitNotFound"), unitName);
         return false;
-    text = QString::fromUtf8(file.readAll());
+    }
+    text = QString::fromUtf8(*bytes);
     return true;
 }
 
@@ -514,12 +522,13 @@ void TkxILParser::includeUnit(const QString &unitName, int entryPos, std::vector
     unit.name = unitName;
     unit.pos = nodePos;
     QString text;
-    if (!readUnitText(unitName, text)) {
+    QString readError;
+    if (!readUnitText(unitName, text, readError)) {
         // A unit that cannot be read is a compile error naming it.
         if (!m_errorRecorded) {
             m_errorRecorded = true;
             m_errorTerm = false;
-            m_errorMessage = kxMessageWith(QStringLiteral("SUnitNotFound"), unitName);
+            m_errorMessage = readError;
             m_errorPos = m_tok.positionText(nodePos);
             if (m_errorUnit.isEmpty())
                 m_errorUnit = m_unitName;
@@ -529,6 +538,7 @@ void TkxILParser::includeUnit(const QString &unitName, int entryPos, std::vector
         nested.onGetUnit = onGetUnit;
         nested.m_highCharacters = m_highCharacters;
         nested.m_unitFolder = m_unitFolder;
+        nested.m_fileAccess = m_fileAccess;
         nested.m_unitName = unitName;
         nested.m_usesList = m_usesList;
         nested.m_nestingLimit = m_nestingLimit;

@@ -2,6 +2,7 @@
 
 #include "ProgramTree.h"
 #include "TkxParser.h"
+#include "platform/FileAccessPolicy.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -62,8 +63,11 @@ public:
     // Characters 128..255 are identifier characters (the report's scripts).
     void setHighCharacters(bool on) { m_highCharacters = on; }
     // Unit files without an OnGetUnit handler are read relative to this
-    // folder (the script's own); empty means the current folder.
+    // folder (the script's own); empty means the current folder. They are
+    // read through the file-access policy, which reads below the unit
+    // folder as well as where it allows.
     void setUnitFolder(const QString &folder) { m_unitFolder = folder; }
+    void setFileAccess(const pgx::FileAccessPolicy &policy) { m_fileAccess = policy; }
     // The name of the unit being analysed (empty for the main script).
     void setUnitName(const QString &name) { m_unitName = name; }
     const QStringList &usesList() const { return m_usesList; }
@@ -88,7 +92,8 @@ private:
     QString errorPositionText(int position) const;
     void completeUses(bool matched, int firstLine, int entryPos);
     void includeUnit(const QString &unitName, int entryPos, std::vector<Line> &blocks);
-    bool readUnitText(const QString &unitName, QString &text) const;
+    // False with the compile error's message when the unit cannot be had.
+    bool readUnitText(const QString &unitName, QString &text, QString &error) const;
     void emitLeaf(const QString &name, QByteArray text, int position, int sliceStart = 0,
                   int sliceLength = 0);
     QString leafText(const Line &line) const;
@@ -102,6 +107,7 @@ private:
     bool m_declarationsRequired = true;
     bool m_highCharacters = false;
     QString m_unitFolder;
+    pgx::FileAccessPolicy m_fileAccess;
     QString m_unitName;
     QStringList m_usesList;
     int m_nestingLimit = kDefaultNestingLimit;

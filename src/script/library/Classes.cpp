@@ -1,6 +1,5 @@
 #include "script/library/Classes.h"
 
-#include "platform/SaveFile.h"
 #include "script/library/LibraryCommon.h"
 #include "script/registry/ObjectTable.h"
 #include "script/value/ScriptError.h"
@@ -8,9 +7,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
@@ -53,19 +49,31 @@ QByteArray bytesOf(const QString &text)
     return out;
 }
 
-void saveBytesToFile(const QString &fileName, const QByteArray &bytes)
+void throwFileRefusal(const pgx::FileOutcome &outcome, const QString &fileName, bool creating)
 {
-    // Scripts see the runtime library's own message and class.
-    if (!saveFile(fileName, bytes).isEmpty())
-        throwFileError(fileName, true);
+    if (outcome.refusedByPolicy())
+        throw ScriptError(outcome.message,
+                          creating ? QStringLiteral("EFCreateError")
+                                   : QStringLiteral("EFOpenError"));
+    // Otherwise scripts see the runtime library's own message and class.
+    throwFileError(fileName, creating);
 }
 
-QByteArray loadBytesFromFile(const QString &fileName)
+void saveBytesToFile(const pgx::FileAccessPolicy &access, const QString &fileName,
+                     const QByteArray &bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throwFileError(fileName, false);
-    return file.readAll();
+    const pgx::FileOutcome outcome = access.save(fileName, bytes);
+    if (!outcome.ok())
+        throwFileRefusal(outcome, fileName, true);
+}
+
+QByteArray loadBytesFromFile(const pgx::FileAccessPolicy &access, const QString &fileName)
+{
+    pgx::FileOutcome outcome;
+    std::optional<QByteArray> bytes = access.read(fileName, &outcome);
+    if (!bytes)
+        throwFileRefusal(outcome, fileName, false);
+    return *std::move(bytes);
 }
 
 QString decodeText(const QByteArray &bytes)
@@ -340,14 +348,14 @@ void TStrings::setValue(const QString &name, const QString &value)
         put(i, name + QLatin1Char('=') + value);
 }
 
-void TStrings::loadFromFile(const QString &fileName)
+void TStrings::loadFromFile(const pgx::FileAccessPolicy &access, const QString &fileName)
 {
-    setText(decodeText(loadBytesFromFile(fileName)));
+    setText(decodeText(loadBytesFromFile(access, fileName)));
 }
 
-void TStrings::saveToFile(const QString &fileName) const
+void TStrings::saveToFile(const pgx::FileAccessPolicy &access, const QString &fileName) const
 {
-    saveBytesToFile(fileName, text().toUtf8());
+    saveBytesToFile(access, fileName, text().toUtf8());
 }
 
 void TStrings::loadFromStream(TStream *stream)
@@ -534,35 +542,24 @@ QByteArray TStream::readAll()
     return read(size() - position());
 }
 
-TFileStream::TFileStream(const QString &fileName, int mode, QObject *parent) : TStream(parent)
+TFileStream::TFileStream(const pgx::FileAccessPolicy &access, const QString &fileName, int mode,
+                         QObject *parent)
+    : TStream(parent)
 {
-    auto file = std::make_unique<QFile>(fileName);
     QIODevice::OpenMode openMode;
     const bool creating = (mode & 0xFFFF) == 0xFFFF;
     if (creating)
         openMode = QIODevice::ReadWrite | QIODevice::Truncate;
-    else if ((mode & 3) == 1) {
-        openForWriting(fileName, std::move(file));
-        return;
-    } else if ((mode & 3) == 2)
+    else if ((mode & 3) == 1)
+        openMode = QIODevice::WriteOnly | QIODevice::ExistingOnly;
+    else if ((mode & 3) == 2)
         openMode = QIODevice::ReadWrite | QIODevice::ExistingOnly;
     else
         openMode = QIODevice::ReadOnly;
-    if (!file->open(openMode))
-        throwFileError(fileName, creating);
-    m_device = std::move(file);
-}
-
-// Write-only keeps the content and starts at the beginning. QFile truncates
-// every file it opens write-only by name, so the file is opened here.
-void TFileStream::openForWriting(const QString &fileName, std::unique_ptr<QFile> file)
-{
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 || !file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
-        throwFileError(fileName, false);
-    }
+    pgx::FileOutcome outcome;
+    std::unique_ptr<QFile> file = access.open(fileName, openMode, &outcome);
+    if (!file)
+        throwFileRefusal(outcome, fileName, creating);
     m_device = std::move(file);
 }
 
@@ -597,9 +594,9 @@ void TMemoryStream::loadFromStream(TStream *source)
     loadFromBytes(source->readAll());
 }
 
-void TMemoryStream::loadFromFile(const QString &fileName)
+void TMemoryStream::loadFromFile(const pgx::FileAccessPolicy &access, const QString &fileName)
 {
-    loadFromBytes(loadBytesFromFile(fileName));
+    loadFromBytes(loadBytesFromFile(access, fileName));
 }
 
 void TMemoryStream::saveToStream(TStream *target)
@@ -607,9 +604,9 @@ void TMemoryStream::saveToStream(TStream *target)
     target->write(bytes());
 }
 
-void TMemoryStream::saveToFile(const QString &fileName)
+void TMemoryStream::saveToFile(const pgx::FileAccessPolicy &access, const QString &fileName)
 {
-    saveBytesToFile(fileName, bytes());
+    saveBytesToFile(access, fileName, bytes());
 }
 
 }   // namespace pgx::script

@@ -5,7 +5,8 @@
 // reach scripts through the one reflection; indexed properties and methods
 // are registered by ClassesModule.
 
-#include <QtCore/QFile>
+#include "platform/FileAccessPolicy.h"
+
 #include <QtCore/QIODevice>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -96,8 +97,8 @@ public:
     QString name(int index) const;
     QString value(const QString &name) const;
     void setValue(const QString &name, const QString &value);
-    void loadFromFile(const QString &fileName);
-    void saveToFile(const QString &fileName) const;
+    void loadFromFile(const pgx::FileAccessPolicy &access, const QString &fileName);
+    void saveToFile(const pgx::FileAccessPolicy &access, const QString &fileName) const;
     void loadFromStream(TStream *stream);
     void saveToStream(TStream *stream) const;
     void assign(QObject *source) override;
@@ -172,12 +173,11 @@ class TFileStream : public TStream
     Q_OBJECT
 public:
     // Mode: fmCreate (65535) creates or empties the file; otherwise the low
-    // two bits are fmOpenRead, fmOpenWrite, fmOpenReadWrite. Raises when
-    // the file cannot be opened.
-    TFileStream(const QString &fileName, int mode, QObject *parent = nullptr);
-
-private:
-    void openForWriting(const QString &fileName, std::unique_ptr<QFile> file);
+    // two bits are fmOpenRead, fmOpenWrite, fmOpenReadWrite (both keep the
+    // content and start at the beginning). Raises when the file cannot be
+    // opened or `access` refuses it.
+    TFileStream(const pgx::FileAccessPolicy &access, const QString &fileName, int mode,
+                QObject *parent = nullptr);
 };
 
 class TMemoryStream : public TStream
@@ -188,9 +188,9 @@ public:
     void clear();
     void loadFromBytes(const QByteArray &bytes);
     void loadFromStream(TStream *source);
-    void loadFromFile(const QString &fileName);
+    void loadFromFile(const pgx::FileAccessPolicy &access, const QString &fileName);
     void saveToStream(TStream *target);
-    void saveToFile(const QString &fileName);
+    void saveToFile(const pgx::FileAccessPolicy &access, const QString &fileName);
     QByteArray bytes() const;
 };
 
@@ -202,9 +202,11 @@ public:
 };
 
 // Writes bytes to a file through a temporary file beside it, so that a
-// failed save keeps the old file. Raises on failure.
-void saveBytesToFile(const QString &fileName, const QByteArray &bytes);
-QByteArray loadBytesFromFile(const QString &fileName);
+// failed save keeps the old file. Both raise on failure, and with the
+// policy's message when it refuses the file.
+void saveBytesToFile(const pgx::FileAccessPolicy &access, const QString &fileName,
+                     const QByteArray &bytes);
+QByteArray loadBytesFromFile(const pgx::FileAccessPolicy &access, const QString &fileName);
 // Text files: UTF-8 (a byte-order mark skipped), bytes that are not UTF-8
 // read as Latin-1 so that nothing is lost.
 QString decodeText(const QByteArray &bytes);

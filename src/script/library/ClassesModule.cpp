@@ -198,7 +198,7 @@ void registerStrings(TkxScript &s)
                          return Variant();
                      });
     declareMember<T>(c, "procedure LoadFromFile(const FileName: string)", [](T *t, H &h) {
-        t->loadFromFile(h.params(0).toString());
+        t->loadFromFile(fileAccessOf(h), h.params(0).toString());
         return Variant();
     });
     declareMember<T>(c, "procedure LoadFromStream(Stream: TStream)", [](T *t, H &h) {
@@ -206,7 +206,7 @@ void registerStrings(TkxScript &s)
         return Variant();
     });
     declareMember<T>(c, "procedure SaveToFile(const FileName: string)", [](T *t, H &h) {
-        t->saveToFile(h.params(0).toString());
+        t->saveToFile(fileAccessOf(h), h.params(0).toString());
         return Variant();
     });
     declareMember<T>(c, "procedure Move(CurIndex, NewIndex: Integer)", [](T *t, H &h) {
@@ -289,7 +289,7 @@ void registerStreams(TkxScript &s)
 
     TkxClassVariable *fs = cls(s, TFileStream::staticMetaObject, "TStream");
     fs->factory = [](H &h) -> QObject * {
-        return new TFileStream(h.params(0).toString(), int(h.params(1).toInt64()));
+        return new TFileStream(fileAccessOf(h), h.params(0).toString(), int(h.params(1).toInt64()));
     };
     declareConstructor(fs, "constructor Create(Filename: String; Mode: Word)");
 
@@ -306,7 +306,7 @@ void registerStreams(TkxScript &s)
                                  });
     declareMember<TMemoryStream>(ms, "procedure LoadFromFile(Filename: String)",
                                  [](TMemoryStream *t, H &h) {
-                                     t->loadFromFile(h.params(0).toString());
+                                     t->loadFromFile(fileAccessOf(h), h.params(0).toString());
                                      return Variant();
                                  });
     declareMember<TMemoryStream>(ms, "procedure SaveToStream(Stream: TStream)",
@@ -316,7 +316,7 @@ void registerStreams(TkxScript &s)
                                  });
     declareMember<TMemoryStream>(ms, "procedure SaveToFile(Filename: String)",
                                  [](TMemoryStream *t, H &h) {
-                                     t->saveToFile(h.params(0).toString());
+                                     t->saveToFile(fileAccessOf(h), h.params(0).toString());
                                      return Variant();
                                  });
 

@@ -6,17 +6,25 @@
 #include "script/library/LibraryCommon.h"
 #include "script/runtime/Script.h"
 
-#include <QtCore/QFile>
+#include <exception>
 
 namespace pgx::script {
 
 namespace fmt = pgx::format;
 
-TCustomIniFile::TCustomIniFile(const QString &fileName, bool writeThrough, QObject *parent)
-    : TObject(parent), m_fileName(fileName), m_writeThrough(writeThrough)
+TCustomIniFile::TCustomIniFile(const pgx::FileAccessPolicy &access, const QString &fileName,
+                               bool writeThrough, QObject *parent)
+    : TObject(parent), m_access(access), m_fileName(fileName), m_writeThrough(writeThrough)
 {
-    if (!fileName.isEmpty() && QFile::exists(fileName))
-        m_doc = pgx::IniDocument::parse(loadBytesFromFile(fileName));
+    if (fileName.isEmpty())
+        return;
+    // A file that is not there yet is an empty one; one the policy refuses
+    // (wherever it is, there or not) raises.
+    pgx::FileOutcome outcome;
+    if (std::optional<QByteArray> bytes = m_access.read(fileName, &outcome))
+        m_doc = pgx::IniDocument::parse(*bytes);
+    else if (outcome.refusal != pgx::FileOutcome::NotFound)
+        throwFileRefusal(outcome, fileName, false);
 }
 
 TCustomIniFile::~TCustomIniFile()
@@ -30,18 +38,42 @@ TCustomIniFile::~TCustomIniFile()
     }
 }
 
+void TCustomIniFile::scriptFree()
+{
+    if (!scriptCreated || !m_dirty) {
+        TObject::scriptFree();
+        return;
+    }
+    std::exception_ptr failure;
+    try {
+        flush();
+    } catch (const ScriptError &) {
+        failure = std::current_exception();
+        m_dirty = false;   // said once, here, not again by the destructor
+    }
+    delete this;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void TCustomIniFile::changed()
 {
     m_dirty = true;
-    if (m_writeThrough)
+    if (!m_writeThrough)
+        return;
+    try {
         flush();
+    } catch (const ScriptError &) {
+        m_dirty = false;   // the script heard it; the destructor need not try again
+        throw;
+    }
 }
 
 void TCustomIniFile::flush()
 {
     if (m_fileName.isEmpty())
         return;
-    saveBytesToFile(m_fileName, m_doc.serialize());
+    saveBytesToFile(m_access, m_fileName, m_doc.serialize());
     m_dirty = false;
 }
 
@@ -301,15 +333,16 @@ TkxIniFunctions::TkxIniFunctions(TkxScript &s)
         = declareClass(s, &TCustomIniFile::staticMetaObject, QStringLiteral("TObject"));
     if (!custom)
         return;
-    custom->factory = [](H &h) -> QObject * { return new TMemIniFile(sArg(h, 0)); };
+    custom->factory
+        = [](H &h) -> QObject * { return new TMemIniFile(fileAccessOf(h), sArg(h, 0)); };
     registerCustom(custom);
     TkxClassVariable *mem
         = declareClass(s, &TMemIniFile::staticMetaObject, QStringLiteral("TCustomIniFile"));
-    mem->factory = [](H &h) -> QObject * { return new TMemIniFile(sArg(h, 0)); };
+    mem->factory = [](H &h) -> QObject * { return new TMemIniFile(fileAccessOf(h), sArg(h, 0)); };
     registerMemMembers(mem, true);
     TkxClassVariable *ini
         = declareClass(s, &TIniFile::staticMetaObject, QStringLiteral("TCustomIniFile"));
-    ini->factory = [](H &h) -> QObject * { return new TIniFile(sArg(h, 0)); };
+    ini->factory = [](H &h) -> QObject * { return new TIniFile(fileAccessOf(h), sArg(h, 0)); };
     registerMemMembers(ini, false);
 }
 

@@ -9,14 +9,20 @@ namespace pgx::script {
 // The file is read when the object is created (a missing file is an empty
 // one). TMemIniFile writes it back when the object is freed, if anything
 // changed; TIniFile writes through after every change. Both write through a
-// temporary file, so a failed write never damages the old file.
+// temporary file, so a failed write never damages the old file, and both
+// read and write only what the script's file-access policy allows; a
+// refused write raises, also when the script frees the object.
 class TCustomIniFile : public TObject
 {
     Q_OBJECT
     Q_PROPERTY(QString FileName READ fileName)
 public:
-    TCustomIniFile(const QString &fileName, bool writeThrough, QObject *parent = nullptr);
+    TCustomIniFile(const pgx::FileAccessPolicy &access, const QString &fileName, bool writeThrough,
+                   QObject *parent = nullptr);
     ~TCustomIniFile() override;
+    // Writes what changed before the object goes; a failed write raises
+    // (the object is freed all the same).
+    void scriptFree() override;
 
     QString fileName() const { return m_fileName; }
     pgx::IniDocument &document() { return m_doc; }
@@ -29,6 +35,7 @@ public:
     void writeString(const QString &section, const QString &ident, const QString &value);
 
 private:
+    pgx::FileAccessPolicy m_access;
     QString m_fileName;
     pgx::IniDocument m_doc;
     bool m_writeThrough;
@@ -39,8 +46,9 @@ class TMemIniFile : public TCustomIniFile
 {
     Q_OBJECT
 public:
-    explicit TMemIniFile(const QString &fileName, QObject *parent = nullptr)
-        : TCustomIniFile(fileName, false, parent)
+    TMemIniFile(const pgx::FileAccessPolicy &access, const QString &fileName,
+                QObject *parent = nullptr)
+        : TCustomIniFile(access, fileName, false, parent)
     { }
 };
 
@@ -48,8 +56,9 @@ class TIniFile : public TCustomIniFile
 {
     Q_OBJECT
 public:
-    explicit TIniFile(const QString &fileName, QObject *parent = nullptr)
-        : TCustomIniFile(fileName, true, parent)
+    TIniFile(const pgx::FileAccessPolicy &access, const QString &fileName,
+             QObject *parent = nullptr)
+        : TCustomIniFile(access, fileName, true, parent)
     { }
 };
 

@@ -3,9 +3,11 @@
 // Shared glue of the library modules: declaring functions and methods from
 // plain lambdas, and the conversions every handler needs.
 
+#include "platform/FileAccessPolicy.h"
 #include "platform/format/NumberText.h"
 #include "script/registry/ObjectTable.h"
 #include "script/registry/Registry.h"
+#include "script/runtime/Script.h"
 #include "script/value/ScriptError.h"
 
 #include <QtCore/QObject>
@@ -117,5 +119,15 @@ inline QString textOfBytes(const QByteArray &bytes)
 
 // File errors of the library classes.
 [[noreturn]] void throwFileError(const QString &fileName, bool creating);
+// A refusal of the file-access policy raises its own message ("Access to
+// '<name>' is not allowed"); any other failure the file error above.
+[[noreturn]] void throwFileRefusal(const pgx::FileOutcome &outcome, const QString &fileName,
+                                   bool creating);
+
+// The file-access policy of the script a call runs in.
+inline pgx::FileAccessPolicy fileAccessOf(const TkxMethodHelper &h)
+{
+    return h.script ? h.script->fileAccess() : pgx::FileAccessPolicy();
+}
 
 }   // namespace pgx::script

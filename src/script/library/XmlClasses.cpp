@@ -239,11 +239,11 @@ void registerXmlClasses(TkxScript &s)
         return Variant();
     });
     declareMember<D>(d, "procedure SaveToFile(const FileName: String)", [](D *x, H &h) {
-        saveBytesToFile(h.params(0).toString(), x->saveToBytes());
+        saveBytesToFile(fileAccessOf(h), h.params(0).toString(), x->saveToBytes());
         return Variant();
     });
     declareMember<D>(d, "procedure LoadFromFile(const FileName: String)", [](D *x, H &h) {
-        x->loadFromBytes(loadBytesFromFile(h.params(0).toString()));
+        x->loadFromBytes(loadBytesFromFile(fileAccessOf(h), h.params(0).toString()));
         return Variant();
     });
     declareProp<D>(d, "Root", "TkxXMLItem",

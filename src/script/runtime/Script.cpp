@@ -193,6 +193,27 @@ void TkxScript::removeModules()
 
 // ---- running ----------------------------------------------------------------------
 
+pgx::FileAccessPolicy TkxScript::fileAccess() const
+{
+    const TkxScript *s = this;
+    while (s->m_parent)
+        s = s->m_parent;
+    // Made on first use: scopes and unused scripts never need one.
+    if (!s->m_fileAccess)
+        s->m_fileAccess = [policy = pgx::FileAccessPolicy()] { return policy; };
+    return s->m_fileAccess();
+}
+
+void TkxScript::setFileAccess(const pgx::FileAccessPolicy &policy)
+{
+    m_fileAccess = [policy] { return policy; };
+}
+
+void TkxScript::setFileAccessSource(FileAccessSource source)
+{
+    m_fileAccess = std::move(source);
+}
+
 TkxScript *TkxScript::program()
 {
     TkxScript *s = this;

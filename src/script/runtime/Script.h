@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileAccessPolicy.h"
 #include "script/runtime/Items.h"
 
 #include <QtCore/QHash>
@@ -47,6 +48,9 @@ public:
     using ObjectClassHandler = std::function<QString(const Variant &object)>;
     // Creates one registration module for a script (added as an unnamed item).
     using ModuleFactory = std::function<std::unique_ptr<TkxItemList>(TkxScript &script)>;
+    // The policy in force when a file is opened (a report's changes with the
+    // template it holds).
+    using FileAccessSource = std::function<pgx::FileAccessPolicy()>;
 
     explicit TkxScript(QObject *parent = nullptr);
     ~TkxScript() override;
@@ -60,6 +64,17 @@ public:
     UnitHandler onGetIlUnit;
     const RunLineHandler &onRunLine() const { return m_onRunLine; }
     void setOnRunLine(RunLineHandler handler);
+
+    // Every file the program's library classes and uses clauses open goes
+    // through this policy; scopes use their program's. Without one set,
+    // the default: nothing readable, the temporary folder writable.
+    pgx::FileAccessPolicy fileAccess() const;
+    void setFileAccess(const pgx::FileAccessPolicy &policy);
+    void setFileAccessSource(FileAccessSource source);
+    // Units named in uses clauses without a folder are read from here
+    // (the script's own folder); empty: the current folder.
+    QString unitFolder() const { return m_unitFolder; }
+    void setUnitFolder(const QString &folder) { m_unitFolder = folder; }
 
     // Scope state.
     TkxScript *parentScope() const { return m_parent; }
@@ -192,6 +207,8 @@ private:
     QStringList m_lines;
     QString m_syntaxType = QStringLiteral("PascalScript");
     RunLineHandler m_onRunLine;
+    mutable FileAccessSource m_fileAccess;
+    QString m_unitFolder;
     TkxScript *m_parent = nullptr;
     std::vector<Entry> m_items;
     std::unique_ptr<TkxStatement> m_mainStatement;

@@ -124,6 +124,13 @@ bool takeDataOptions(QStringList &args, QList<DataOption> &options, QString &err
 void applyDataOptions(TpgxReport &report, const QList<DataOption> &options)
 {
     for (const DataOption &option : options) {
+        // A CSV file named on the command line is the user's choice, not the
+        // template's: its folder may be read.
+        if (!option.source.contains(QLatin1Char(':'))) {
+            FileAccessPolicy access = report.fileAccess();
+            access.allowRead(QFileInfo(option.source).absolutePath());
+            report.setFileAccess(access);
+        }
         TpgxDataPage *page = dataPage(report);
         // What used the replaced source uses the new one.
         TpgxDataSet *replaced = findOwnDataSet(report, option.name);

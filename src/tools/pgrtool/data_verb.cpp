@@ -7,8 +7,8 @@
 
 #include "data_options.h"
 
-#include "platform/Error.h"
 #include "objects/RegisterObjects.h"
+#include "platform/Error.h"
 #include "report/data/TpgxDBDataSet.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
@@ -108,6 +108,7 @@ int runData(VerbContext &ctx)
     registerObjectClasses();
 
     TpgxReport report;
+    report.setFileAccess(ctx.fileAccess);
     report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
     try {
         report.loadFromFile(args[0], true);

@@ -44,6 +44,7 @@ int runEval(VerbContext &ctx)
     // The expression is compiled as Evaluate compiles it, but here a compile
     // error is an error, not a value.
     script::TkxScript program;
+    program.setFileAccess(ctx.fileAccess);
     program.setSyntaxType(language);
     program.setLines(
         script::TkxScript::wrapExpression(language, expression).split(QStringLiteral("\r\n")));

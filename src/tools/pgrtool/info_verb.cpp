@@ -5,9 +5,9 @@
 
 #include "verb.h"
 
+#include "objects/RegisterObjects.h"
 #include "platform/Error.h"
 #include "platform/format/NumberText.h"
-#include "objects/RegisterObjects.h"
 #include "report/bands/TpgxBand.h"
 #include "report/bands/TpgxDataBand.h"
 #include "report/pages/TpgxReportPage.h"
@@ -146,6 +146,7 @@ int runInfo(VerbContext &ctx)
     registerObjectClasses();
 
     TpgxReport report;
+    report.setFileAccess(ctx.fileAccess);
     // The errors are part of the listing; no one is there to answer a box.
     report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
     try {

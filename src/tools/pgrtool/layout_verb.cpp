@@ -119,6 +119,7 @@ int layOutTemplateObject(VerbContext &ctx, const QString &path, const QString &o
     registerReportClasses();
     registerObjectClasses();
     TpgxReport report;
+    report.setFileAccess(ctx.fileAccess);
     report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
     try {
         report.loadFromFile(path, true);

@@ -1,3 +1,4 @@
+#include "access_options.h"
 #include "verb.h"
 #include "watchdog.h"
 
@@ -13,8 +14,12 @@ namespace {
 void printHelp(QTextStream &out)
 {
     out << "Usage: pgrtool [--help | --version] VERB [ARGS...] [--timeout SECONDS]\n"
+           "              [--allow-read DIR]... [--allow-write DIR]...\n"
            "Headless tool for Pagoryn report templates.\n"
-           "--timeout ends a verb that runs longer with exit 1.\n";
+           "--timeout ends a verb that runs longer with exit 1.\n"
+           "Templates and their scripts read files only below the template's own\n"
+           "folder and the template folder, and write only to the temporary folder;\n"
+           "--allow-read lets them read below DIR too, --allow-write read and write.\n";
     if (!verbs().isEmpty()) {
         out << "\nVerbs:\n";
         for (const Verb &verb : verbs())
@@ -77,6 +82,12 @@ int main(int argc, char **argv)
         err << "pgrtool " << first << ": " << timeoutError << '\n';
         return ExitUsage;
     }
-    VerbContext ctx{args, out, err};
+    pgx::FileAccessPolicy fileAccess;
+    QString accessError;
+    if (!takeAccessOptions(args, fileAccess, accessError)) {
+        err << "pgrtool " << first << ": " << accessError << '\n';
+        return ExitUsage;
+    }
+    VerbContext ctx{args, out, err, fileAccess};
     return verb->run(ctx);
 }

@@ -69,6 +69,7 @@ int parseOutputArgs(VerbContext &ctx, const QString &verb, const QStringList &fo
 int loadOrPrepare(VerbContext &ctx, const QString &verb, TpgxReport &report,
                   TpgxPreviewPages &pages, const OutputArgs &args)
 {
+    report.setFileAccess(ctx.fileAccess);
     if (QFileInfo(args.input).suffix().toLower() != QLatin1String("pgp"))
         return prepareTemplate(args.input, args.run, report, pages, ctx.err, verb) ? ExitOk
                                                                                    : ExitInputFault;

@@ -36,6 +36,7 @@ int runPrepare(VerbContext &ctx)
             ctx, verb, {QStringLiteral("pgp"), QStringLiteral("pdf"), QStringLiteral("png")}, args))
         return code;
     TpgxReport report;
+    report.setFileAccess(ctx.fileAccess);
     TpgxPreviewPages pages(&report);
     if (!prepareTemplate(args.input, args.run, report, pages, ctx.err, verb))
         return ExitInputFault;

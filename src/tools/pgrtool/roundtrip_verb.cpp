@@ -7,14 +7,16 @@
 
 #include "meta/ClassRegistry.h"
 #include "meta/MetaComponent.h"
+#include "objects/RegisterObjects.h"
 #include "persist/XMLDocument.h"
 #include "persist/serializer/ComponentStreams.h"
 #include "platform/Error.h"
 #include "platform/SaveFile.h"
-#include "objects/RegisterObjects.h"
 #include "report/root/RegisterClasses.h"
+#include "report/root/TpgxReport.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <memory>
 
@@ -24,9 +26,10 @@ namespace {
 
 const char kUsage[] = "Usage: pgrtool roundtrip IN OUT\n"
                       "Loads the template IN and saves it to OUT as this version writes it.\n"
-                      "Load errors are printed on stderr; OUT is still written with what was\n"
-                      "loaded and the exit code is 1. A file that is not a template leaves OUT\n"
-                      "untouched. OUT is replaced only once it is completely written.\n";
+                      "Load errors (a parent template's too, looked for beside IN) are printed\n"
+                      "on stderr; OUT is still written with what was loaded and the exit code\n"
+                      "is 1. A file that is not a template leaves OUT untouched. OUT is\n"
+                      "replaced only once it is completely written.\n";
 
 // The class of the document's root element, or an error text.
 QString rootClass(const QString &path, QString &error)
@@ -72,10 +75,21 @@ int runRoundtrip(VerbContext &ctx)
     QStringList errors;
     try {
         component.reset(ClassRegistry::create(className, nullptr));
+        // A report's parent is looked for beside it, as loading it does.
+        if (auto *report = qobject_cast<TpgxReport *>(component.get())) {
+            report->setFileAccess(ctx.fileAccess);
+            report->setFileName(QFileInfo(in).absoluteFilePath());
+        }
         QFile file(in);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("cannot open %1: %2").arg(in, file.errorString()));
         errors = loadComponentFromStream(component.get(), &file);
+        // A report keeps what its parent template could not give in its own
+        // list: those are load errors too.
+        if (const auto *report = qobject_cast<const TpgxReport *>(component.get()))
+            for (const QString &message : report->errors())
+                if (!errors.contains(message))
+                    errors.append(message);
     } catch (const Error &e) {
         ctx.err << "pgrtool roundtrip: " << in << ": " << e.message() << '\n';
         return ExitInputFault;

@@ -85,6 +85,7 @@ int printTree(VerbContext &ctx, const ScriptOptions &options)
 
     script::TkxILParser parser;
     parser.setUnitFolder(QFileInfo(options.treeFile).absolutePath());
+    parser.setFileAccess(ctx.fileAccess);
     try {
         parser.selectLanguage(language);
     } catch (const pgx::Error &e) {
@@ -133,20 +134,22 @@ int runFile(VerbContext &ctx, const ScriptOptions &options)
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     program.setLines(lines);
-    // Units named in uses clauses are read from the script's folder.
+    // The script's folder is what a template's own folder is to its
+    // script: units named in uses clauses are read from there, and the
+    // script may read below it.
     const QString folder = QFileInfo(options.runFile).absolutePath();
-    program.onGetUnit = [folder](script::TkxScript *, const QString &unitName, QString &unitText) {
-        QFile unit(QFileInfo(unitName).isAbsolute() ? unitName : folder + u'/' + unitName);
-        if (unit.open(QIODevice::ReadOnly))
-            unitText = QString::fromUtf8(unit.readAll());
-    };
+    program.setUnitFolder(folder);
+    FileAccessPolicy access = ctx.fileAccess;
+    access.allowRead(folder);
+    program.setFileAccess(access);
     if (!program.compile()) {
         ctx.err << errorText(program.errorMessage, program.errorPosition, program.errorUnit)
                 << '\n';
         return ExitInputFault;
     }
     try {
-        runOnLargeStack([&] { program.execute(); });
+        // What the script creates belongs to the program: on its thread.
+        runOnLargeStack([&] { program.execute(); }, &program);
     } catch (const script::ScriptError &e) {
         ctx.err << errorText(e.message(), e.position(), e.unitName()) << '\n';
         return ExitInputFault;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileAccessPolicy.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
@@ -14,6 +16,9 @@ struct VerbContext
     QStringList args;   // arguments after the verb
     QTextStream &out;
     QTextStream &err;
+    // From --allow-read and --allow-write: what every template the verb
+    // loads and every script it runs may reach.
+    FileAccessPolicy fileAccess;
 };
 
 struct Verb

@@ -5,6 +5,7 @@
 #include "report/pages/TpgxDataPage.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
+#include "support/FileAccessSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// What a user who allows reading `folder` lets tables read.
+pgx::FileAccessPolicy readingBelow(const QString &folder)
+{
+    pgx::FileAccessPolicy policy;
+    policy.allowRead(folder);
+    return policy;
 }
 
 TEST(CsvReader, QuotingLinesAndErrors)
@@ -104,6 +113,7 @@ TEST(CsvTable, ReadsUtf8WithTypesAndOverrides)
     writeFile(path,
               "\xEF\xBB\xBFName;Born;Score;Zip\nZo\xC3\xAB;1990-05-01;12.5;01234\nAl;;3;99999\n");
     pgx::data::CsvTable table(path);
+    table.setFileAccess(readingBelow(dir.path()));
     table.setColumnTypes({{QStringLiteral("zip"), FieldType::WideString}});
     ASSERT_TRUE(table.open()) << table.errorText().toStdString();
     ASSERT_EQ(table.fields().size(), 4);
@@ -128,12 +138,14 @@ TEST(CsvTable, ProblemsAreMessagesNamingTheFile)
     const QString path = dir.filePath(QStringLiteral("bad.csv"));
     writeFile(path, "n\n1\nx\n");
     pgx::data::CsvTable forced(path);
+    forced.setFileAccess(readingBelow(dir.path()));
     forced.setColumnTypes({{QStringLiteral("n"), FieldType::Integer}});
     EXPECT_FALSE(forced.open());
     EXPECT_EQ(forced.errorText(),
               path + QStringLiteral(": record 2, column n: \"x\" is not integer"));
 
     pgx::data::CsvTable missing(dir.filePath(QStringLiteral("none.csv")));
+    missing.setFileAccess(readingBelow(dir.path()));
     EXPECT_FALSE(missing.open());
     EXPECT_TRUE(missing.errorText().startsWith(QStringLiteral("cannot open ")
                                                + dir.filePath(QStringLiteral("none.csv"))));
@@ -173,6 +185,51 @@ TEST(CSVDataSet, FileRelativeToTheTemplateAndErrorsInTheReport)
     source->first();
     EXPECT_TRUE(source->errorText().contains(
         QStringLiteral("\"Amount=money\" is not integer, decimal, date or text")));
+}
+
+TEST(CSVDataSet, DataFilesOutsideTheAllowedFoldersAreRefusedNotRead)
+{
+    pgx::registerReportClasses();
+    pgx::test::FileAccessSandbox box;
+    writeFile(box.path("allowed/sales.csv"), "Region,Amount\nNorth,1\n");
+    writeFile(box.path("writable/sales.csv"), "Region,Amount\nNorth,1\n");
+    writeFile(box.path("outside/sales.csv"), "Region,Amount\nNorth,1\n");
+    const struct
+    {
+        const char *name;
+        QString file;
+        bool read;
+    } cases[] = {
+        {"beside the template", QStringLiteral("sales.csv"), true},
+        {"a folder the user allows", box.path("writable/sales.csv"), true},
+        {"outside", box.path("outside/sales.csv"), false},
+        {"dot dot out", QStringLiteral("../outside/sales.csv"), false},
+        {"passwd with its own separator", QStringLiteral("/etc/passwd"), false},
+        // Refused before opening: the run never waits for a writer.
+        {"fifo beside the template", QStringLiteral("fifo"), false},
+        {"endless device", QStringLiteral("/dev/zero"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TpgxReport report;
+        report.setFileAccess(box.policy());
+        report.setFileName(box.path("allowed/sales.pgr"));
+        auto *source = new TpgxCSVDataSet(new TpgxDataPage(&report));
+        source->setName(QStringLiteral("Sales"));
+        source->setFileName(c.file);
+        source->setSeparator(QStringLiteral(":"));
+        source->first();
+        EXPECT_EQ(!source->eof(), c.read);
+        if (c.read) {
+            EXPECT_TRUE(report.errors().isEmpty()) << qPrintable(report.errors().join(u'\n'));
+        } else {
+            const QString path
+                = QDir::isAbsolutePath(c.file) ? c.file : box.path("allowed/") + c.file;
+            EXPECT_EQ(report.errors(),
+                      QStringList{QStringLiteral("Sales: Access to '%1' is not allowed")
+                                      .arg(QDir::cleanPath(path))});
+        }
+    }
 }
 
 }   // namespace

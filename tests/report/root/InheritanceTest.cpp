@@ -5,6 +5,8 @@
 
 #include "report/root/NewReport.h"
 
+#include "support/FileAccessSandbox.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -27,6 +29,13 @@ protected:
         base.saveToFile(m_dir.filePath(QStringLiteral("base.pgr")));
     }
     QTemporaryDir m_dir;
+    // The user lets templates read the whole folder: parents above the
+    // report's own folder are found, not refused.
+    pgx::FileAccessPolicy m_access = [this] {
+        pgx::FileAccessPolicy p;
+        p.allowRead(m_dir.path());
+        return p;
+    }();
     RecordingPrompts m_prompts;
     pgx::ScopedUserPrompts m_scope{m_prompts};
 };
@@ -97,15 +106,108 @@ TEST_F(Inheritance, ParentNamesResolveAbsoluteThenBesideTheReportThenTemplateFol
                 + QByteArray(c.parent) + "\"/>");
         f.close();
         TpgxReport report;
+        report.setFileAccess(m_access);
         report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
         report.loadFromFile(path);
         EXPECT_EQ(report.findObject(QStringLiteral("MasterData1")) != nullptr, c.found);
         EXPECT_EQ(report.errors().isEmpty(), c.found);
     }
     TpgxReport absolute;
+    absolute.setFileAccess(m_access);
     absolute.setParentReport(m_dir.filePath(QStringLiteral("base.pgr")));
     EXPECT_TRUE(absolute.findObject(QStringLiteral("MasterData1")));
     TpgxReport::setTemplateFolder(QString());
+}
+
+TEST(InheritanceAccess, ParentReportsOutsideTheAllowedFoldersAreRefused)
+{
+    registerClasses();
+    pgx::test::FileAccessSandbox box;
+    for (const char *file : {"allowed/sub/base.pgr", "writable/base.pgr", "outside/base.pgr"}) {
+        TpgxReport base;
+        pgx::buildNewReport(base);
+        base.saveToFile(box.path(file));
+    }
+    ASSERT_TRUE(QFile::link(box.path("outside/base.pgr"), box.path("allowed/base-link.pgr")));
+    const auto refused = [&](const QString &name, const QString &path) {
+        return QStringLiteral("Cannot load parent report '%1': Access to '%2' is not allowed")
+            .arg(name, path);
+    };
+    const struct
+    {
+        const char *name;
+        QString parent;
+        QString error;   // empty: the parent loads
+    } cases[] = {
+        {"beside the report", QStringLiteral("sub/base.pgr"), QString()},
+        {"a folder the user allows", box.path("writable/base.pgr"), QString()},
+        {"outside", box.path("outside/base.pgr"),
+         refused(box.path("outside/base.pgr"), box.path("outside/base.pgr"))},
+        {"dot dot out", QStringLiteral("../outside/base.pgr"),
+         refused(QStringLiteral("../outside/base.pgr"), box.path("allowed/../outside/base.pgr"))},
+        {"link out", QStringLiteral("base-link.pgr"),
+         refused(QStringLiteral("base-link.pgr"), box.path("allowed/base-link.pgr"))},
+        {"system file", QStringLiteral("/etc/passwd"),
+         refused(QStringLiteral("/etc/passwd"), QStringLiteral("/etc/passwd"))},
+        // Neither is a file to load; neither makes the load wait.
+        {"fifo", QStringLiteral("fifo"), QStringLiteral("Cannot find the parent report \"fifo\"")},
+        {"device", QStringLiteral("/dev/zero"),
+         QStringLiteral("Cannot find the parent report \"/dev/zero\"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = box.path("allowed/child.pgr");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TpgxReport ParentReport=\""
+                + c.parent.toUtf8() + "\"/>");
+        f.close();
+        TpgxReport report;
+        report.setFileAccess(box.policy());
+        report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
+        report.loadFromFile(path);
+        EXPECT_EQ(report.ancestor() != nullptr, c.error.isEmpty());
+        EXPECT_EQ(report.errors(), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        // The name is kept, so that saving does not lose the link.
+        EXPECT_EQ(report.parentReport(), c.parent);
+    }
+}
+
+TEST_F(Inheritance, ParentsThatAreNoTemplatesAreNamedWithTheReason)
+{
+    const auto write = [&](const char *name, const QByteArray &content) {
+        QFile f(m_dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    const QByteArray header = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+    write("text.pgr", "plain text");
+    write("page.pgr", header + "<TpgxReportPage Name=\"Page1\"/>");
+    write("empty.pgr", "");
+    const struct
+    {
+        const char *parent;
+        const char *reason;   // after "Cannot load parent report '<parent>': "
+    } cases[] = {
+        {"page.pgr", "it holds a TpgxReportPage, not a report"},
+        {"text.pgr", nullptr},   // the XML reader's own reason
+        {"empty.pgr", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.parent);
+        TpgxReport report;
+        report.setFileName(m_dir.filePath(QStringLiteral("child.pgr")));
+        report.setParentReport(QString::fromLatin1(c.parent));
+        EXPECT_FALSE(report.ancestor());
+        ASSERT_EQ(report.errors().size(), 1);
+        const QString prefix = QStringLiteral("Cannot load parent report '%1': ").arg(c.parent);
+        EXPECT_TRUE(report.errors()[0].startsWith(prefix)) << qPrintable(report.errors()[0]);
+        if (c.reason) {
+            EXPECT_EQ(report.errors()[0], prefix + QLatin1String(c.reason));
+        } else {
+            EXPECT_GT(report.errors()[0].size(), prefix.size());
+        }
+    }
 }
 
 TEST_F(Inheritance, ParentReportCyclesAreNamed)

@@ -5,6 +5,7 @@
 #include "report/views/SamplePictures.h"
 #include "report/views/TpgxPictureView.h"
 #include "report/views/ViewTestSupport.h"
+#include "support/FileAccessSandbox.h"
 
 #include "persist/serializer/PropData.h"
 
@@ -197,17 +198,61 @@ TEST(PictureView, FileLinkLoadsAnExistingFileAndClearsOtherwise)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("logo.png"));
     ASSERT_TRUE(sampleImage().save(path));
-    TpgxPictureView view;
-    view.setFileLink(path);
-    view.fetchData();
-    EXPECT_EQ(view.pictureKind(), PictureKind::Png);
-    EXPECT_EQ(view.picture()->graphicClass(), QByteArray("TPngImage"));
-    view.setFileLink(dir.filePath(QStringLiteral("missing.png")));
-    view.fetchData();
-    EXPECT_TRUE(view.picture()->isEmpty());
-    EXPECT_TRUE(view.loadFromFile(path));
-    EXPECT_FALSE(view.loadFromFile(dir.path()));
-    EXPECT_TRUE(view.picture()->isEmpty());
+    // Pictures beside the template are the template's own.
+    ViewReport r;
+    r.report.setFileName(dir.filePath(QStringLiteral("labels.pgr")));
+    auto *view = place<TpgxPictureView>(r.band, 0, 0, 50, 50);
+    view->setFileLink(path);
+    view->fetchData();
+    EXPECT_EQ(view->pictureKind(), PictureKind::Png);
+    EXPECT_EQ(view->picture()->graphicClass(), QByteArray("TPngImage"));
+    view->setFileLink(dir.filePath(QStringLiteral("missing.png")));
+    view->fetchData();
+    EXPECT_TRUE(view->picture()->isEmpty());
+    EXPECT_TRUE(r.report.errors().isEmpty()) << qPrintable(r.report.errors().join(u'\n'));
+    EXPECT_TRUE(view->loadFromFile(path));
+    EXPECT_FALSE(view->loadFromFile(dir.path()));
+    EXPECT_TRUE(view->picture()->isEmpty());
+}
+
+TEST(PictureView, PicturesOutsideTheAllowedFoldersAreRefusedWithAReason)
+{
+    ensureGuiApplication();
+    FileAccessSandbox box;
+    ASSERT_TRUE(sampleImage().save(box.path("allowed/logo.png")));
+    ASSERT_TRUE(sampleImage().save(box.path("outside/logo.png")));
+    const struct
+    {
+        const char *name;
+        QString path;
+        bool loads;
+    } cases[] = {
+        {"beside the template", box.path("allowed/logo.png"), true},
+        {"outside", box.path("outside/logo.png"), false},
+        {"passwd", QStringLiteral("/etc/passwd"), false},
+        {"endless device", QStringLiteral("/dev/zero"), false},
+        {"fifo beside the template", box.path("allowed/fifo"), false},
+        {"link out", box.path("allowed/link-out"), false},
+        {"dot dot out", box.path("allowed/../outside/logo.png"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewReport r;
+        r.report.setFileAccess(box.policy());
+        r.report.setFileName(box.path("allowed/labels.pgr"));
+        auto *view = place<TpgxPictureView>(r.band, 0, 0, 50, 50);
+        view->setName(QStringLiteral("Logo"));
+        view->setFileLink(c.path);
+        view->fetchData();
+        EXPECT_EQ(!view->picture()->isEmpty(), c.loads);
+        const QStringList expected = c.loads
+            ? QStringList()
+            : QStringList{QStringLiteral("Logo: Access to '%1' is not allowed").arg(c.path)};
+        EXPECT_EQ(r.report.errors(), expected);
+        pgx::FileOutcome outcome;
+        EXPECT_EQ(view->loadFromFile(c.path, &outcome), c.loads);
+        EXPECT_EQ(outcome.refusedByPolicy(), !c.loads);
+    }
 }
 
 TEST(PictureView, DiffAttrsAlwaysCarriesTheImageIndexFromTheCache)

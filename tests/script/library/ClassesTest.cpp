@@ -154,6 +154,7 @@ TEST(Classes, FilesAndFileStreams)
 {
     QTemporaryDir dir;
     LibraryScript s;
+    s.allowWrite(dir.path());
     const QString file = dir.filePath(QStringLiteral("lines.txt"));
     const Variant l = s.create(QStringLiteral("TStringList"));
     s.set(l, QStringLiteral("CommaText"), s8("one,two,\"drei vier\""));
@@ -199,6 +200,7 @@ TEST(Classes, FileStreamModesKeepOrEmptyTheContent)
     };
     QTemporaryDir dir;
     LibraryScript s;
+    s.allowWrite(dir.path());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
         const QString path = dir.filePath(QString::fromLatin1(c.mode));
@@ -257,6 +259,7 @@ TEST(Classes, MemIniFile)
         f.write("; settings\n[Main]\nCount=12\nRatio=1.5\nBad=x1\nFlag=0\n[Other]\nName=Ann\n");
     }
     LibraryScript s;
+    s.allowWrite(dir.path());
     const Variant ini = s.create(QStringLiteral("TMemIniFile"), {Arg(Variant::fromString8(file))});
     const struct
     {

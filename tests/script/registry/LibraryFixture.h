@@ -98,6 +98,15 @@ public:
         return classMember(className, QStringLiteral("Create"), args);
     }
 
+    // Lets the script's files be read and written below `folder`, as a user
+    // who allows that folder does.
+    void allowWrite(const QString &folder)
+    {
+        pgx::FileAccessPolicy access = script.fileAccess();
+        access.allowWrite(folder);
+        script.setFileAccess(access);
+    }
+
     void set(const Variant &object, const QString &name, const Variant &value,
              const QList<Arg> &args = {})
     {
