@@ -5,6 +5,7 @@
 #include "DesignerTestSupport.h"
 
 #include "designer/form/DesignerSettings.h"
+#include "designer/form/PageTabs.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
@@ -351,11 +352,73 @@ TEST(DesignerForm, ChangesLeftByAnAbnormalEndAreOfferedBack)
     EXPECT_EQ(d.prompts.questions.size(), 2);   // only the save question of the close
 }
 
+TEST(DesignerForm, DraggingAPageTabReordersThePagesButNotTheFirstTwoTabs)
+{
+    Designer d;
+    d.open();
+    d.form->newPage();
+    d.form->newPage();
+    ASSERT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1", "Page2", "Page3"}));
+    d.form->pageTabs()->moveTab(4, 3);   // Page3 before Page2
+    EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1", "Page3", "Page2"}));
+    EXPECT_EQ(designer::pagetabs::captions(d.report), d.tabs());   // the report follows
+    EXPECT_EQ(d.form->currentPage()->name(), QStringLiteral("Page3"));
+    // Neither the code tab nor the first page's moves, nor takes a drop.
+    d.form->pageTabs()->moveTab(0, 3);
+    d.form->pageTabs()->moveTab(4, 1);
+    EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1", "Page3", "Page2"}));
+    d.form->model().undo();
+    EXPECT_EQ(designer::pagetabs::captions(d.report),
+              (QStringList{"Code", "Data", "Page1", "Page2", "Page3"}));
+}
+
+TEST(DesignerForm, AHostOpensAndSavesReportsItsOwnWay)
+{
+    Designer d;
+    TpgxDesigner host;
+    int loads = 0, saves = 0;
+    host.setOnLoadReport([&loads](TpgxReport &report) {
+        ++loads;
+        report.clear();
+        (new TpgxReportPage(&report))->setName(QStringLiteral("FromHost"));
+        return true;
+    });
+    host.setOnSaveReport([&saves](TpgxReport &, bool saveAs) {
+        saves += saveAs ? 10 : 1;
+        return true;
+    });
+    d.open();
+    ASSERT_TRUE(d.form->openReport());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(d.tabs().contains(QStringLiteral("FromHost")));
+    d.form->newPage();
+    EXPECT_TRUE(d.form->saveReport(true));
+    EXPECT_EQ(saves, 10);
+    EXPECT_FALSE(d.form->isModified());
+    EXPECT_TRUE(d.prompts.fileNames.isEmpty());   // no file dialog was asked for
+    d.form.reset();
+}
+
+TEST(DesignerForm, TheWindowComesBackWhereItWas)
+{
+    Designer d;
+    d.open();
+    d.form->showNormal();
+    d.form->setGeometry(40, 50, 900, 640);
+    d.form->close();
+    Designer again;
+    again.report.setIniFile(d.report.iniFile());
+    again.open();
+    EXPECT_EQ(again.form->normalGeometry().size(), QSize(900, 640));
+    EXPECT_FALSE(again.form->isMaximized());
+}
+
 TEST(DesignerForm, TheWindowOnTheInvoiceLooksAsItDid)
 {
     Designer d;
     d.report.loadFromFile(d.copyOfExample(QStringLiteral("invoice.pgr")), true);
     d.open();
+    d.form->showNormal();
     d.form->resize(1000, 700);
     QApplication::processEvents();
     const QImage image = d.form->grab().toImage().convertToFormat(QImage::Format_RGB32);

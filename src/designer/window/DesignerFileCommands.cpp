@@ -154,6 +154,19 @@ bool TpgxDesignerForm::openReport(const QString &fileName)
     if (!allowed(TpgxDesigner::drDontLoadReport))
         return false;
     QString name = fileName;
+    if (const TpgxDesigner *host = TpgxDesigner::current();
+        name.isEmpty() && host && host->onLoadReport()) {
+        // The host program opens reports its own way.
+        if (!askToSave())
+            return false;
+        detachSelection();
+        const bool loaded = host->onLoadReport()(m_report);
+        if (loaded)
+            reloadFromReport();
+        else
+            rebuildPageTabs(pagetabs::kShowFirstPage);
+        return loaded;
+    }
     if (name.isEmpty()) {
         const TpgxDesigner *designer = TpgxDesigner::current();
         const std::optional<QString> chosen = pgx::UserPrompts::current().askOpenFileName(
@@ -175,6 +188,18 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
         return false;
     commitCode();
     m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
+    if (const TpgxDesigner *host = TpgxDesigner::current(); host && host->onSaveReport()) {
+        // The host program keeps reports its own way; its save counts as
+        // done either way.
+        if (host->onSaveReport()(m_report, saveAs)) {
+            m_recent->add(m_report.fileName());
+            updateRecentMenu();
+            updateCaption();
+            m_modified = false;
+            updateActions();
+        }
+        return true;
+    }
     QString name = m_report.fileName();
     if (saveAs || name.isEmpty()) {
         const TpgxDesigner *designer = TpgxDesigner::current();

@@ -120,7 +120,10 @@ void TpgxDesignerForm::buildLayout()
     m_tabs = new QTabBar(back);
     m_tabs->setObjectName(QStringLiteral("TabPanel"));
     m_tabs->setExpanding(false);
-    m_tabs->setMovable(false);
+    // Pages are put in order by dragging their tabs; the code tab and the
+    // first page's stay where they are.
+    m_tabs->setMovable(true);
+    connect(m_tabs, &QTabBar::tabMoved, this, &TpgxDesignerForm::pageTabMoved);
     m_tabs->setFixedHeight(22);
     column->addWidget(m_tabs);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
@@ -205,6 +208,24 @@ void TpgxDesignerForm::buildLayout()
     statusBar()->addWidget(m_positionPanel);
     statusBar()->addWidget(m_selectionPanel, 1);
     resize(1000, 700);
+}
+
+void TpgxDesignerForm::pageTabMoved(int from, int to)
+{
+    if (m_rebuilding)
+        return;
+    if (m_previewDesigner || !pagetabs::canMoveTab(from, to, m_tabs->count())) {
+        m_rebuilding = true;
+        m_tabs->moveTab(to, from);   // back where it was
+        m_rebuilding = false;
+        return;
+    }
+    const QList<TpgxPage *> pages = pagetabs::pagesOf(m_report);
+    TpgxPage *moved = pages.value(from - 1);
+    TpgxPage *target = pages.value(to - 1);
+    m_report.moveObject(m_report.objects().indexOf(moved), m_report.objects().indexOf(target));
+    m_model->recordChange();
+    rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(moved)));
 }
 
 void TpgxDesignerForm::placeRulers()
@@ -383,6 +404,23 @@ void TpgxDesignerForm::applySettings()
     }
     *m_recent = RecentFiles(m_settings->recentFiles);
     m_savedUnits = m_units = m_settings->savedUnits;
+    if (store) {
+        // Where the window and its toolbar were, or the default layout's.
+        const KeyStoreSource stored(*store);
+        const MemorySettings defaults = defaultLayout();
+        const SettingsSource &source
+            = usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored;
+        const WindowState window = WindowState::read(
+            source, layout::kDesignerForm, {x(), y(), width(), height(), false, true, {}});
+        if (window.maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        else if (window.width > 0 && window.height > 0)
+            setGeometry(window.left, window.top, window.width, window.height);
+        if (auto *standard = findChild<QToolBar *>(layout::kStandardBar)) {
+            const ToolBarState bar = ToolBarState::read(source, layout::kStandardBar, {});
+            standard->setVisible(bar.visible);
+        }
+    }
 }
 
 void TpgxDesignerForm::storeSettings() const
@@ -396,7 +434,17 @@ void TpgxDesignerForm::storeSettings() const
     settings.scale = m_workspace->scale();
     settings.units = settings.savedUnits = m_savedUnits;
     settings.recentFiles = m_recent->files();
-    if (settings.write(*store))
+    const QRect frame = normalGeometry();
+    WindowState window{frame.x(), frame.y(), frame.width(), frame.height(), isMaximized(),
+                       true,      {}};
+    bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm);
+    if (auto *standard = findChild<QToolBar *>(layout::kStandardBar)) {
+        ToolBarState bar;
+        bar.visible = !standard->isHidden();
+        bar.dock = layout::kDockTop;
+        written = written && bar.write(*store, layout::kStandardBar);
+    }
+    if (written)
         store->save();
 }
 

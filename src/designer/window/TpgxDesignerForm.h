@@ -116,6 +116,7 @@ private:
     void insertFromPalette(const QString &className);
     void insertBand(const QString &className);
     void placeRulers();
+    void pageTabMoved(int from, int to);
     // After a template was loaded: a crash copy newer than it is offered.
     void offerAutosave();
 

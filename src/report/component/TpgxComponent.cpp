@@ -87,6 +87,13 @@ TpgxComponent::~TpgxComponent()
     m_parent = nullptr;
 }
 
+void TpgxComponent::moveObject(qsizetype from, qsizetype to)
+{
+    if (from < 0 || to < 0 || from >= m_objects.size() || to >= m_objects.size())
+        return;
+    m_objects.move(from, to);
+}
+
 void TpgxComponent::destroyChildren()
 {
     // Children of the ancestor report go too: a kept child would point at a

@@ -73,6 +73,10 @@ public:
     // deeper than MaxTreeDepth.
     virtual void setParentComponent(TpgxComponent *p);
     const QList<TpgxComponent *> &objects() const { return m_objects; }
+    // Moves the child at `from` to `to` among the children: their order is
+    // the order they are written, drawn and (for pages) printed in.
+    // Indexes out of range change nothing.
+    void moveObject(qsizetype from, qsizetype to);
     // Every descendant in depth-first pre-order (a child before its own
     // children), rebuilt on each call, not including this component.
     QList<TpgxComponent *> allObjects() const;
