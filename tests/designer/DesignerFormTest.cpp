@@ -12,6 +12,8 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "engine/run/PrepareReport.h"
 #include "objects/ReportRuntime.h"
+#include "platform/FileAccessPolicy.h"
+#include "platform/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/TpgxBand.h"
@@ -21,6 +23,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QCloseEvent>
 #include <QtTest/QTest>
@@ -411,6 +414,23 @@ TEST(DesignerForm, TheWindowComesBackWhereItWas)
     again.open();
     EXPECT_EQ(again.form->normalGeometry().size(), QSize(900, 640));
     EXPECT_FALSE(again.form->isMaximized());
+}
+
+TEST(DesignerForm, TheFoldersScriptsMayUseAreKeptInTheSettings)
+{
+    Designer d;
+    {
+        pgx::KeyStore store(d.report.iniFile());
+        store.writeString(QStringLiteral("Form4.TpgxDesignerForm"), QStringLiteral("FileAccess"),
+                          QStringLiteral("read=%1").arg(d.dir.path()));
+        store.save();
+    }
+    d.open();
+    const QStringList entries = d.report.fileAccess().toSettings();
+    EXPECT_TRUE(std::any_of(entries.cbegin(), entries.cend(), [&d](const QString &entry) {
+        return entry.startsWith(QLatin1String("read="))
+            && entry.endsWith(QFileInfo(d.dir.path()).fileName());
+    })) << entries.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(DesignerForm, TheWindowOnTheInvoiceLooksAsItDid)

@@ -18,6 +18,7 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/Error.h"
+#include "platform/FileAccessPolicy.h"
 #include "platform/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "report/pages/TpgxDataPage.h"
@@ -405,6 +406,10 @@ void TpgxDesignerForm::applySettings()
     *m_recent = RecentFiles(m_settings->recentFiles);
     m_savedUnits = m_units = m_settings->savedUnits;
     if (store) {
+        // The folders the user lets report scripts and templates read and
+        // write ("read=DIR", "write=DIR" entries).
+        m_report.setFileAccess(pgx::FileAccessPolicy::fromSettings(RecentFiles::fromCommaText(
+            store->readString(designerSection(), QStringLiteral("FileAccess")))));
         // Where the window and its toolbar were, or the default layout's.
         const KeyStoreSource stored(*store);
         const MemorySettings defaults = defaultLayout();
@@ -437,7 +442,9 @@ void TpgxDesignerForm::storeSettings() const
     const QRect frame = normalGeometry();
     WindowState window{frame.x(), frame.y(), frame.width(), frame.height(), isMaximized(),
                        true,      {}};
-    bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm);
+    bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm)
+        && store->writeString(designerSection(), QStringLiteral("FileAccess"),
+                              RecentFiles::toCommaText(m_report.fileAccess().toSettings()));
     if (auto *standard = findChild<QToolBar *>(layout::kStandardBar)) {
         ToolBarState bar;
         bar.visible = !standard->isHidden();
