@@ -9,6 +9,7 @@
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TInplaceMemo.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "engine/run/PrepareReport.h"
 #include "objects/ReportRuntime.h"
@@ -197,6 +198,36 @@ TEST(DesignerForm, APreviewLeavesNoTraceOfWhatItsScriptDid)
     ASSERT_EQ(d.previews.size(), 1);
     EXPECT_EQ(saved(d.report), before);
     EXPECT_EQ(d.tabs().value(d.form->pageTabs()->currentIndex()), QStringLiteral("Page1"));
+}
+
+TEST(DesignerForm, TextTypedOnThePageIsKeptBySaveAndPreview)
+{
+    Designer d;
+    const QString file = d.copyOfExample(QStringLiteral("invoice.pgr"));
+    d.report.loadFromFile(file, true);
+    d.open();
+    auto *title = qobject_cast<TpgxCustomMemoView *>(d.report.findObject(QStringLiteral("TitleMemo")));
+    ASSERT_TRUE(title);
+
+    // Saving while the editor is still open stores what was typed.
+    d.form->workspace()->editInPlace(title);
+    QTest::keyClicks(d.form->workspace()->inplaceEditor(), QStringLiteral("BILL"));
+    ASSERT_TRUE(d.form->saveReport(false));
+    TpgxReport reread;
+    reread.loadFromFile(file, true);
+    auto *saved = qobject_cast<TpgxCustomMemoView *>(reread.findObject(QStringLiteral("TitleMemo")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->memoText().trimmed(), QStringLiteral("BILL"));
+
+    // A preview takes it in as a step of its own, kept after the restore.
+    title = qobject_cast<TpgxCustomMemoView *>(d.report.findObject(QStringLiteral("TitleMemo")));
+    d.form->workspace()->editInPlace(title);
+    QTest::keyClicks(d.form->workspace()->inplaceEditor(), QStringLiteral("RECEIPT"));
+    d.form->preview();
+    title = qobject_cast<TpgxCustomMemoView *>(d.report.findObject(QStringLiteral("TitleMemo")));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->memoText().trimmed(), QStringLiteral("RECEIPT"));
+    EXPECT_TRUE(d.form->isModified());
 }
 
 TEST(DesignerForm, AScriptThatDoesNotCompileOpensTheCodePageAtTheError)

@@ -3,10 +3,12 @@
 #include "designer/undo/TpgxPictureCache.h"
 #include "designer/undo/TpgxUndoBuffer.h"
 #include "designer/workspace/GridKind.h"
+#include "report/pages/TpgxPage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
 
@@ -14,7 +16,6 @@
 
 class TpgxClipboard;
 class TpgxComponent;
-class TpgxPage;
 class TpgxReport;
 
 namespace pgx::designer {
@@ -136,7 +137,7 @@ private:
     int pageIndex() const;
 
     TpgxReport &m_report;
-    TpgxPage *m_page = nullptr;
+    QPointer<TpgxPage> m_page;   // a reload deletes the pages it had
     Initializer m_initializer;
     int m_batchDepth = 0;
     bool m_batchChanged = false;

@@ -68,6 +68,8 @@ bool TpgxDesignerForm::newReport()
     m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
     detachSelection();
     m_workspace->setFrozen(true);
+    m_model->setPage(nullptr);
+    m_page = nullptr;
     m_report.clear();
     m_report.setFileName({});
     buildNewReport(m_report, TpgxDesigner::current(), designUnitsFrom(m_savedUnits),

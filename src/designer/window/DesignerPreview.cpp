@@ -90,6 +90,7 @@ void TpgxDesignerForm::preview()
     if (!TpgxDesigner::restrictionAllowed(TpgxDesigner::drDontPreviewReport))
         return;
     m_workspace->setTool(pgx::designer::TpgxDesignerWorkspace::Tool::Select);
+    m_workspace->commitInplaceEdit();
     if (m_codeModified) {
         commitCode();
         m_model->recordChange();

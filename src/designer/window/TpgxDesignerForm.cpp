@@ -14,7 +14,6 @@
 #include "designer/form/WindowLayout.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/Autosave.h"
-#include "designer/workspace/TInplaceMemo.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/Error.h"
@@ -263,6 +262,8 @@ QStringList TpgxDesignerForm::scriptLines() const
 
 void TpgxDesignerForm::commitCode()
 {
+    // Text typed on the page counts as much as text typed in the code.
+    m_workspace->commitInplaceEdit();
     if (!m_codeModified)
         return;
     m_codeModified = false;
@@ -271,8 +272,7 @@ void TpgxDesignerForm::commitCode()
 
 void TpgxDesignerForm::detachSelection()
 {
-    if (TInplaceMemo *editor = m_workspace->inplaceEditor(); editor && editor->isVisible())
-        editor->hide();
+    m_workspace->commitInplaceEdit();
     m_model->select({});
     m_workspace->setInsertion({});
 }
@@ -311,11 +311,12 @@ void TpgxDesignerForm::showPage(TpgxPage *page)
     m_panels->setCurrentIndex(kWorkspacePanel);
     if (page != m_model->page())
         m_model->setPage(page);
-    m_model->arrangeBands();
     const bool dialogOrData
         = qobject_cast<TpgxDialogPage *>(page) || qobject_cast<TpgxDataPage *>(page);
     m_units = dialogOrData ? int(DesignUnits::Pixels) : m_savedUnits;
     applyGrid();
+    // Lined up by the page's own grid, as every later change lines them up.
+    m_model->arrangeBands();
     m_workspace->setScale(dialogOrData ? 1 : m_settings->scale);
     m_workspace->resize(m_workspace->sizeHint());
     m_model->select({page});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/window/DesignerCommands.h"
+#include "report/pages/TpgxPage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -18,7 +19,6 @@ class TextClipboard;
 class TpgxClipboard;
 class TpgxComponent;
 class TpgxDesigner;
-class TpgxPage;
 class TpgxReport;
 class TpgxRuler;
 
@@ -151,7 +151,9 @@ private:
     QHash<int, QAction *> m_actions;   // by DesignerCommand
     QList<QAction *> m_paletteActions;
 
-    TpgxPage *m_page = nullptr;
+    // Guarded: clearing or restoring the report deletes its pages before the
+    // tabs are rebuilt.
+    QPointer<TpgxPage> m_page;
     bool m_modified = false;
     bool m_codeModified = false;
     bool m_previewDesigner = false;

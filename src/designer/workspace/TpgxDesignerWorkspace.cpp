@@ -358,7 +358,7 @@ void TpgxDesignerWorkspace::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     // Typing on the page ends with a click elsewhere, keeping the text.
-    closeInplaceEditor();
+    commitInplaceEdit();
     if (pressDropDown(event->position()))
         return;
     if (reportPage(m_model) && scrollArea())

@@ -76,6 +76,8 @@ public:
     TInplaceMemo *inplaceEditor() const { return m_editor; }
     // Opens the editor on a text object of the page.
     void editInPlace(TpgxCustomMemoView *memo);
+    // Closes an open editor, storing what was typed as one step.
+    void commitInplaceEdit();
 
     // Report units on the page (the printable area's corner is 0, 0) of a
     // point of the widget, and back.
@@ -176,7 +178,6 @@ private:
     void collectAlignments();
     void paintAlignments(QPainter &painter);
     // --- text tools (WorkspaceTextTools.cpp) ---
-    void closeInplaceEditor();
     void hoverDropDown(QPointF pagePoint);
     bool pressDropDown(QPointF widgetPoint);
     void paintDropDown(QPainter &painter) const;

@@ -21,7 +21,7 @@ void TpgxDesignerWorkspace::editInPlace(TpgxCustomMemoView *memo)
 {
     if (!memo || !isInplaceEditable(memo))
         return;
-    closeInplaceEditor();
+    commitInplaceEdit();
     if (!m_editor) {
         m_editor = new TInplaceMemo(this);
         // Escape or a click elsewhere: the editor hands over what to store.
@@ -40,7 +40,7 @@ void TpgxDesignerWorkspace::editInPlace(TpgxCustomMemoView *memo)
     m_editor->open(*memo, r, m_scale);
 }
 
-void TpgxDesignerWorkspace::closeInplaceEditor()
+void TpgxDesignerWorkspace::commitInplaceEdit()
 {
     if (m_editor && m_editor->isOpen())
         m_editor->closeEditor();   // the closed() handler stores the text
