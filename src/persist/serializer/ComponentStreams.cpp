@@ -15,11 +15,23 @@ void saveComponentToStream(MetaComponent *component, QIODevice *stream, bool sav
     serializer.writeTree(component, saveChildren);
 }
 
-QStringList loadComponentFromStream(MetaComponent *component, QIODevice *stream)
+QStringList loadComponentFromStream(MetaComponent *component, QIODevice *stream,
+                                    QStringList *warnings)
 {
     component->clearComponent();
     TpgxXMLSerializer serializer(stream);
     serializer.setOwner(component);
+    // Warnings met before a syntax fault ends the read are kept too.
+    struct KeepWarnings
+    {
+        const TpgxXMLSerializer &serializer;
+        QStringList *target;
+        ~KeepWarnings()
+        {
+            if (target)
+                *target += serializer.warnings();
+        }
+    } keep{serializer, warnings};
     serializer.readTree(component);
     return serializer.errors();
 }

@@ -21,8 +21,10 @@ void saveComponentToStream(MetaComponent *component, QIODevice *stream, bool sav
 // Returns the messages of the content's faults (unknown classes, failing
 // setters, an early end of the file). A stream that is not a template
 // throws pgx::Error ("Invalid file format") after the component was
-// cleared.
-QStringList loadComponentFromStream(MetaComponent *component, QIODevice *stream);
+// cleared. What was dropped without being a fault (see
+// TpgxXMLSerializer::warnings) is appended to `warnings` when given.
+QStringList loadComponentFromStream(MetaComponent *component, QIODevice *stream,
+                                    QStringList *warnings = nullptr);
 
 // Copies `source`'s own properties into `target` (whose children are removed
 // first), and with withChildren its whole subtree. Names of the target

@@ -469,7 +469,9 @@ void TpgxXMLSerializer::applyAttr(QObject *object, QByteArrayView name, QByteArr
             }
             return;
         }
-        applyPlainAttr(place.object, place.name, raw);
+        if (!applyPlainAttr(place.object, place.name, raw))
+            addWarning(QStringLiteral("%1: unknown property \"%2\" was dropped")
+                           .arg(objectLabel(object), QString::fromLatin1(name)));
     } catch (const Error &e) {
         addError(e.message());
     } catch (const std::exception &e) {
@@ -477,7 +479,7 @@ void TpgxXMLSerializer::applyAttr(QObject *object, QByteArrayView name, QByteArr
     }
 }
 
-void TpgxXMLSerializer::applyPlainAttr(QObject *object, QByteArrayView name, QByteArrayView raw)
+bool TpgxXMLSerializer::applyPlainAttr(QObject *object, QByteArrayView name, QByteArrayView raw)
 {
     auto *memo = dynamic_cast<TpgxMemoContent *>(object);
     if (name.size() == 1) {
@@ -486,33 +488,36 @@ void TpgxXMLSerializer::applyPlainAttr(QObject *object, QByteArrayView name, QBy
             if (const PropertyInfo *p = describe(object).find(QString::fromLatin1(bounds)))
                 if (p->isWritable())
                     setFromText(object, *p, raw, false);
-            return;
+            return true;
         }
         if (letter == 'u' || letter == 'x') {
             // "u" holds UTF-8, "x" 8-bit text; decodeAttrText takes both.
             if (memo)
                 memo->setMemoText(unescapedText(raw));
-            return;
+            return true;
         }
     }
     if (memo && name.compare("Text", Qt::CaseInsensitive) == 0) {
         memo->setMemoText(unescapedText(raw));
-        return;
+        return true;
     }
     if (name.compare("PropData", Qt::CaseInsensitive) == 0) {
         applyPropData(object, raw);
-        return;
+        return true;
     }
     if (auto *component = qobject_cast<MetaComponent *>(object);
         component && name.compare("Name", Qt::CaseInsensitive) == 0) {
         // A report keeps its own name.
         if (!component->isReportRoot())
             component->setComponentName(unescapedText(raw));
-        return;
+        return true;
     }
+    // A property that is only read is known: its value is written for the
+    // reader's sake and has nowhere to go.
     const PropertyInfo *p = describe(object).find(QString::fromLatin1(name));
     if (p && p->isWritable())
         setFromText(object, *p, raw, true);
+    return p != nullptr;
 }
 
 // Decoding or parsing faults of PropData are reported, not ignored: the user

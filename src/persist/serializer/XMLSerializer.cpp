@@ -46,6 +46,22 @@ void TpgxXMLSerializer::addError(const QString &message)
     m_errors.insert(at, message);
 }
 
+QString TpgxXMLSerializer::objectLabel(const QObject *object)
+{
+    if (const auto *component = qobject_cast<const MetaComponent *>(object))
+        if (!component->componentName().isEmpty())
+            return component->componentName();
+    return describe(object).className;
+}
+
+void TpgxXMLSerializer::addWarning(const QString &message)
+{
+    if (!m_warned.contains(message)) {
+        m_warned.insert(message);
+        m_warnings.append(message);
+    }
+}
+
 QMutex &TpgxXMLSerializer::loadLock()
 {
     static QMutex lock;
@@ -395,9 +411,13 @@ void TpgxXMLSerializer::fixupReferences()
                 addError(QStringLiteral("Missing ") + fixup.name);
                 continue;
             }
-            // Not found: left unset.
-            if (!target)
+            // Not found: left unset, and said so.
+            if (!target) {
+                if (!fixup.name.isEmpty())
+                    addWarning(QStringLiteral("%1.%2: no object named \"%3\"; the reference was dropped")
+                                   .arg(objectLabel(fixup.object), fixup.property->name, fixup.name));
                 continue;
+            }
         }
         // A component of a class the property cannot hold is not assigned;
         // a setter that refuses the link (a band's circular Child) is a

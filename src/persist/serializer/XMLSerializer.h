@@ -105,6 +105,11 @@ public:
     // Messages collected while reading; never raised.
     const QStringList &errors() const { return m_errors; }
     void addError(const QString &message);
+    // What was dropped without harm to the rest (an attribute no property
+    // takes, a reference naming no object), in the order met, each once.
+    // Not errors: a template of a later version still loads cleanly.
+    const QStringList &warnings() const { return m_warnings; }
+    void addWarning(const QString &message);
 
     // Builds the element of `component` in `item` (its name, attribute text
     // and, with saveChildren, one child element per child component). With
@@ -175,7 +180,8 @@ private:
     std::optional<QByteArray> propertyText(QObject *object, const PropertyInfo &p,
                                            QObject *ancestor, QObject *pristine);
     void applyAttr(QObject *object, QByteArrayView name, QByteArrayView raw);
-    void applyPlainAttr(QObject *object, QByteArrayView name, QByteArrayView raw);
+    // False for an attribute that names nothing the object has.
+    bool applyPlainAttr(QObject *object, QByteArrayView name, QByteArrayView raw);
     void applyPropData(QObject *object, QByteArrayView hex);
     void applyStep(QObject *object, const ParsedObjectLine::Step &step);
     MetaComponent *finishLineObject(MetaComponent *component, bool skipReferences);
@@ -184,6 +190,8 @@ private:
     MetaComponent *findReference(const QString &name) const;
     MetaComponent *findOwned(const QString &name) const;
     QString freeNameLike(const QString &name);
+    // How a message names an object: its component name, else its class.
+    static QString objectLabel(const QObject *object);
 
     void indexNames();
     void rememberName(MetaComponent *component);
@@ -198,6 +206,8 @@ private:
     bool m_writeAllValues = false;
     AncestorLookupFn m_ancestorLookup;
     QStringList m_errors;
+    QStringList m_warnings;
+    QSet<QString> m_warned;
     QList<Fixup> m_fixups;
     QList<QPointer<MetaComponent>> m_loaded;
     // While a tree is read into a report: its components by case-folded

@@ -202,6 +202,8 @@ void TpgxReport::loadAncestor(const QString &name)
     }
     for (const QString &message : ancestor->errors())
         addError(message);
+    for (const QString &message : ancestor->warnings())
+        addWarning(message);
 
     // The copy's contents become the report's, every object marked as
     // coming from the ancestor. The copy is written whole (no "inherited"

@@ -117,6 +117,7 @@ void TpgxReport::loadFromStream(QIODevice *stream)
 {
     // 1-2: a fresh error list; what the program set up stays across the load.
     clearErrors();
+    clearWarnings();
     m_passwordRejected = false;
     const KeptOptions kept(m_engineOptions, m_previewOptions);
     const QString iniFile = m_iniFile;
@@ -149,12 +150,13 @@ void TpgxReport::loadFromStream(QIODevice *stream)
 
     // 7: errors are reported unless the password is refused, which empties
     // the report silently.
-    if (m_restoring || kept.enableThreadSafe || passwordCheckPasses()) {
+    if (m_restoring || kept.enableThreadSafe || passwordCheckPasses(m_reportOptions.password)) {
         reportErrors();
     } else {
         m_passwordRejected = true;
         clear();
         clearErrors();
+        clearWarnings();
     }
 }
 
@@ -166,8 +168,12 @@ void TpgxReport::readTemplate(QIODevice *stream)
     try {
         if (!stream)
             throw pgx::Error(QStringLiteral("No stream to read from"));
-        for (const QString &message : pgx::loadComponentFromStream(this, stream))
+        QStringList warnings;
+        const QStringList errors = pgx::loadComponentFromStream(this, stream, &warnings);
+        for (const QString &message : errors)
             addError(message);
+        for (const QString &message : std::as_const(warnings))
+            addWarning(message);
     } catch (const pgx::Error &e) {
         clear();
         addError(e.message());
@@ -221,9 +227,14 @@ void TpgxReport::ensureDataPage()
     }
 }
 
-bool TpgxReport::passwordCheckPasses()
+bool TpgxReport::checkStoredPassword()
 {
-    const QString password = m_reportOptions.password;
+    m_passwordRejected = !passwordCheckPasses(pgx::password::unscramble(m_reportOptions.password));
+    return !m_passwordRejected;
+}
+
+bool TpgxReport::passwordCheckPasses(const QString &password)
+{
     if (password.isEmpty() || password == m_reportOptions.acceptedPassword)
         return true;
     const TpgxResources &texts = pgxResources();

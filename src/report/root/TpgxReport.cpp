@@ -141,6 +141,14 @@ QString TpgxReport::aliasOf(const TpgxDataSet *dataSet) const
     return pgxResources().get(QStringLiteral("clDSNotIncl"));
 }
 
+void TpgxReport::addWarning(const QString &message)
+{
+    if (!m_warned.contains(message)) {
+        m_warned.insert(message);
+        m_warnings.append(message);
+    }
+}
+
 void TpgxReport::addError(const QString &message)
 {
     // Sorted without regard to case; a message already listed in any letter

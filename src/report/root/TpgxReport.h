@@ -160,6 +160,22 @@ public:
     // "The following error(s) have occured:", CR LF and the errors, one a
     // line; empty when there are none.
     QString errorsText() const;
+    // What the last load dropped without it being an error (attributes no
+    // property takes, references naming no object), in the order met.
+    const QStringList &warnings() const { return m_warnings; }
+    void addWarning(const QString &message);
+    void clearWarnings()
+    {
+        m_warnings.clear();
+        m_warned.clear();
+    }
+    // The last load failed its password check (nobody answered, or the
+    // answer was wrong): the report is empty, and that is no error of the
+    // template.
+    bool passwordRejected() const { return m_passwordRejected; }
+    // The password check of LoadFromStream for a report read through the
+    // bare component streams, whose stored password is still scrambled.
+    bool checkStoredPassword();
 
     // --- expressions ----------------------------------------------------------
     // The value of a report expression: a name (data field, variable,
@@ -264,7 +280,7 @@ private:
     // The serializer's read plus the data page (ReportStreams.cpp).
     void readTemplate(QIODevice *stream);
     void ensureDataPage();
-    bool passwordCheckPasses();
+    bool passwordCheckPasses(const QString &password);
     void loadAncestor(const QString &name);
     QString resolveTemplatePath(const QString &name) const;
 
@@ -307,6 +323,8 @@ private:
     QString m_loadingFolder;
     pgx::FileAccessPolicy m_fileAccess;
     QStringList m_errors;
+    QStringList m_warnings;
+    QSet<QString> m_warned;   // m_warnings, for the duplicate check
     std::unique_ptr<TpgxReport> m_ancestor;
     // Set while the ancestor's contents are copied in: the copy's own
     // ParentReport is then only stored, not loaded again.

@@ -3,6 +3,7 @@
 // so that a report author can see what the report will get before running
 // it, and a batch job can check that every source can be read.
 
+#include "password_options.h"
 #include "verb.h"
 
 #include "data_options.h"
@@ -114,6 +115,10 @@ int runData(VerbContext &ctx)
         report.loadFromFile(args[0], true);
     } catch (const Error &e) {
         ctx.err << "pgrtool data: " << e.message() << '\n';
+        return ExitInputFault;
+    }
+    if (const QString fault = passwordFault(report, args[0]); !fault.isEmpty()) {
+        ctx.err << "pgrtool data: " << fault << '\n';
         return ExitInputFault;
     }
     try {

@@ -3,6 +3,7 @@
 // indented list, then the variables by category, the styles and the
 // messages of the load.
 
+#include "password_options.h"
 #include "verb.h"
 
 #include "objects/RegisterObjects.h"
@@ -24,8 +25,11 @@ const char kUsage[] = "Usage: pgrtool info FILE\n"
                       "Loads the template FILE and prints its pages, bands and objects as an\n"
                       "indented tree (\"Name: Class\", with paper and band details), then the\n"
                       "variables by category (\"Name = expression\"), the styles and the errors\n"
-                      "of the load (\"none\" for an empty list). Exit code 1 when FILE cannot be\n"
-                      "read or the load reported errors (what could be read is still listed).\n";
+                      "of the load (\"none\" for an empty list) and, when there are any, the\n"
+                      "warnings: what was dropped (unknown attributes, references to no object).\n"
+                      "Exit code 1 when FILE cannot be read, is protected by a password not\n"
+                      "given with --password-file, or the load reported errors (what could be\n"
+                      "read is still listed); warnings leave it 0.\n";
 
 QString mm(double value)
 {
@@ -155,6 +159,11 @@ int runInfo(VerbContext &ctx)
         ctx.err << "pgrtool info: " << e.message() << '\n';
         return ExitInputFault;
     }
+    // An empty listing with no errors would pass for an empty template.
+    if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
+        ctx.err << "pgrtool info: " << fault << '\n';
+        return ExitInputFault;
+    }
 
     ctx.out << "Pages:\n";
     printTree(ctx.out, report);
@@ -165,6 +174,12 @@ int runInfo(VerbContext &ctx)
         ctx.out << "  none\n";
     for (const QString &message : report.errors())
         ctx.out << "  " << message << '\n';
+    // Only when there are any: what was dropped does not make the load fail.
+    if (!report.warnings().isEmpty()) {
+        ctx.out << "Warnings:\n";
+        for (const QString &message : report.warnings())
+            ctx.out << "  " << message << '\n';
+    }
     return report.errors().isEmpty() ? ExitOk : ExitInputFault;
 }
 

@@ -2,6 +2,7 @@
 // why a line breaks where it does: the font file used, the lines with their
 // positions and widths, and the memo's measured height and width.
 
+#include "password_options.h"
 #include "verb.h"
 
 #include "objects/RegisterObjects.h"
@@ -125,6 +126,10 @@ int layOutTemplateObject(VerbContext &ctx, const QString &path, const QString &o
         report.loadFromFile(path, true);
     } catch (const Error &e) {
         ctx.err << "pgrtool layout: " << e.message() << '\n';
+        return ExitInputFault;
+    }
+    if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
+        ctx.err << "pgrtool layout: " << fault << '\n';
         return ExitInputFault;
     }
     const auto *memo = qobject_cast<TpgxCustomMemoView *>(report.findObject(objectName));

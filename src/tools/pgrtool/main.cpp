@@ -1,4 +1,5 @@
 #include "access_options.h"
+#include "password_options.h"
 #include "verb.h"
 #include "watchdog.h"
 
@@ -15,11 +16,14 @@ void printHelp(QTextStream &out)
 {
     out << "Usage: pgrtool [--help | --version] VERB [ARGS...] [--timeout SECONDS]\n"
            "              [--allow-read DIR]... [--allow-write DIR]...\n"
+           "              [--password-file FILE]\n"
            "Headless tool for Pagoryn report templates.\n"
            "--timeout ends a verb that runs longer with exit 1.\n"
            "Templates and their scripts read files only below the template's own\n"
            "folder and the template folder, and write only to the temporary folder;\n"
-           "--allow-read lets them read below DIR too, --allow-write read and write.\n";
+           "--allow-read lets them read below DIR too, --allow-write read and write.\n"
+           "--password-file answers the password of a protected template with the\n"
+           "first line of FILE; without it such a template is not loaded.\n";
     if (!verbs().isEmpty()) {
         out << "\nVerbs:\n";
         for (const Verb &verb : verbs())
@@ -86,6 +90,11 @@ int main(int argc, char **argv)
     QString accessError;
     if (!takeAccessOptions(args, fileAccess, accessError)) {
         err << "pgrtool " << first << ": " << accessError << '\n';
+        return ExitUsage;
+    }
+    QString passwordError;
+    if (!takePasswordOption(args, passwordError)) {
+        err << "pgrtool " << first << ": " << passwordError << '\n';
         return ExitUsage;
     }
     VerbContext ctx{args, out, err, fileAccess};

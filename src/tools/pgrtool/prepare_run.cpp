@@ -1,3 +1,4 @@
+#include "password_options.h"
 #include "prepare_run.h"
 
 #include "script_run.h"
@@ -94,6 +95,10 @@ bool prepareTemplate(const QString &path, const RunOptions &options, TpgxReport 
     report.engineOptions()->useFileCache = true;
     try {
         report.loadFromFile(path, true);
+        if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
+            err << prefix << fault << '\n';
+            return false;
+        }
         applyDataOptions(report, options.data);
     } catch (const Error &e) {
         err << prefix << e.message() << '\n';

@@ -1,8 +1,10 @@
 // pgrtool roundtrip IN OUT: loads a template and saves it again. What the
 // loader could not take (unknown classes, bad values, an early end of the
 // file) goes to stderr and makes the exit code 1, but what was loaded is
-// still written: the output shows what the system keeps of the input.
+// still written: the output shows what the system keeps of the input,
+// except over the input itself, where it would lose the rest for good.
 
+#include "password_options.h"
 #include "verb.h"
 
 #include "meta/ClassRegistry.h"
@@ -24,12 +26,15 @@ namespace pgx::tool {
 
 namespace {
 
-const char kUsage[] = "Usage: pgrtool roundtrip IN OUT\n"
+const char kUsage[] = "Usage: pgrtool roundtrip IN OUT [--force]\n"
                       "Loads the template IN and saves it to OUT as this version writes it.\n"
                       "Load errors (a parent template's too, looked for beside IN) are printed\n"
                       "on stderr; OUT is still written with what was loaded and the exit code\n"
                       "is 1. A file that is not a template leaves OUT untouched. OUT is\n"
-                      "replaced only once it is completely written.\n";
+                      "replaced only once it is completely written. When OUT is IN and the\n"
+                      "load reported errors, nothing is written (exit code 1) unless --force\n"
+                      "is given: what could not be read would be lost. A template protected by\n"
+                      "a password needs --password-file.\n";
 
 // The class of the document's root element, or an error text.
 QString rootClass(const QString &path, QString &error)
@@ -48,8 +53,16 @@ QString rootClass(const QString &path, QString &error)
     return QString::fromLatin1(document.root()->name());
 }
 
+// OUT names the file IN was read from (through whatever path or link).
+bool sameFile(const QString &in, const QString &out)
+{
+    const QFileInfo target(out);
+    return target.exists() && target.canonicalFilePath() == QFileInfo(in).canonicalFilePath();
+}
+
 int runRoundtrip(VerbContext &ctx)
 {
+    const bool force = ctx.args.removeAll(QStringLiteral("--force")) > 0;
     if (ctx.args.size() != 2 || ctx.args[0].startsWith(QLatin1Char('-'))
         || ctx.args[1].startsWith(QLatin1Char('-'))) {
         ctx.err << kUsage;
@@ -90,8 +103,24 @@ int runRoundtrip(VerbContext &ctx)
             for (const QString &message : report->errors())
                 if (!errors.contains(message))
                     errors.append(message);
+        // The bare component read asks for no password; a protected
+        // template is not written out to anyone who cannot give it.
+        if (auto *report = qobject_cast<TpgxReport *>(component.get());
+            report && !report->checkStoredPassword()) {
+            ctx.err << "pgrtool roundtrip: " << passwordFault(*report, in) << '\n';
+            return ExitInputFault;
+        }
     } catch (const Error &e) {
         ctx.err << "pgrtool roundtrip: " << in << ": " << e.message() << '\n';
+        return ExitInputFault;
+    }
+
+    if (!errors.isEmpty() && !force && sameFile(in, out)) {
+        for (const QString &message : errors)
+            ctx.err << in << ": " << message << '\n';
+        ctx.err << "pgrtool roundtrip: " << out
+                << " not written: it is the template loaded, and saving over it would lose "
+                   "what the load could not read; --force saves anyway\n";
         return ExitInputFault;
     }
 
