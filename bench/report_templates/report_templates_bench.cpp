@@ -1,6 +1,16 @@
 // Loading and saving whole templates through the report: the serializer,
 // the data page step (moving every data source of a template without one)
 // and the PropData lists, for reports of growing size.
+//
+// bmLoadAndFree, RelWithDebInfo on the 2-core machine, median of
+// --benchmark_repetitions=3 (load and free together):
+//     25,201 objects   0.24 s
+//     50,401 objects   0.52 s
+//    100,801 objects   1.12 s
+//    201,601 objects   2.39 s
+// 9.5 to 11.8 microseconds an object at every size: linear. Before the
+// tree was torn down without removing children one at a time, 200,000
+// objects took 15.5 s.
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 
@@ -74,7 +84,7 @@ BENCHMARK(bmLoadTemplate)
     ->Unit(benchmark::kMillisecond);
 
 // Loading a template of growing size into a new report and freeing it:
-// both must grow linearly with the number of objects (111 per page).
+// both must grow linearly with the number of objects (112 per page).
 void bmLoadAndFree(benchmark::State &state)
 {
     pgx::registerReportClasses();

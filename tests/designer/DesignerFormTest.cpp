@@ -31,6 +31,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
+#include <functional>
+
 namespace pgx::test {
 namespace {
 
@@ -39,10 +41,15 @@ class ScriptedPrompts final : public UserPrompts
 {
 public:
     QStringList messages;
+    QList<Kind> kinds;   // of the messages
     QStringList questions;
     QList<Answer> answers;
     QStringList fileNames;
-    void showMessage(Kind, const QString &text) override { messages << text; }
+    void showMessage(Kind kind, const QString &text) override
+    {
+        kinds << kind;
+        messages << text;
+    }
     Answer askQuestion(const QString &text, bool) override
     {
         questions << text;
@@ -106,6 +113,13 @@ struct Designer
         for (int i = 0; i < form->pageTabs()->count(); ++i)
             captions << form->pageTabs()->tabText(i);
         return captions;
+    }
+    QString write(const char *name, const QByteArray &content)
+    {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
     }
     QString copyOfExample(const QString &name)
     {
@@ -206,7 +220,8 @@ TEST(DesignerForm, TextTypedOnThePageIsKeptBySaveAndPreview)
     const QString file = d.copyOfExample(QStringLiteral("invoice.pgr"));
     d.report.loadFromFile(file, true);
     d.open();
-    auto *title = qobject_cast<TpgxCustomMemoView *>(d.report.findObject(QStringLiteral("TitleMemo")));
+    auto *title
+        = qobject_cast<TpgxCustomMemoView *>(d.report.findObject(QStringLiteral("TitleMemo")));
     ASSERT_TRUE(title);
 
     // Saving while the editor is still open stores what was typed.
@@ -215,7 +230,8 @@ TEST(DesignerForm, TextTypedOnThePageIsKeptBySaveAndPreview)
     ASSERT_TRUE(d.form->saveReport(false));
     TpgxReport reread;
     reread.loadFromFile(file, true);
-    auto *saved = qobject_cast<TpgxCustomMemoView *>(reread.findObject(QStringLiteral("TitleMemo")));
+    auto *saved
+        = qobject_cast<TpgxCustomMemoView *>(reread.findObject(QStringLiteral("TitleMemo")));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->memoText().trimmed(), QStringLiteral("BILL"));
 
@@ -462,6 +478,116 @@ TEST(DesignerForm, TheFoldersScriptsMayUseAreKeptInTheSettings)
         return entry.startsWith(QLatin1String("read="))
             && entry.endsWith(QFileInfo(d.dir.path()).fileName());
     })) << entries.join(QLatin1Char(' ')).toStdString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+
+// An attribute no page has and a reference to no band: dropped, no error.
+const QByteArray kDropping = kHeader
+    + "<TpgxReport><TpgxReportPage Name=\"Page1\" Colour=\"5\">"
+      "<TpgxReportTitle Name=\"ReportTitle1\" Height=\"20\" Child=\"NoSuchChild\"/>"
+      "</TpgxReportPage></TpgxReport>";
+
+const QString kDroppedMessage = QStringLiteral(
+    "Left out while loading dropping.pgr:\n"
+    "Page1: unknown property \"Colour\" was dropped\n"
+    "ReportTitle1.Child: no object named \"NoSuchChild\"; the reference was dropped");
+
+// However the report came to the designer, what its load dropped is said
+// once, in one message, and a clean load says nothing.
+TEST(DesignerForm, WhatALoadDroppedIsShownOnceInOneMessage)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(Designer &d, const QString &file)> load;
+    } cases[] = {
+        {"opened in the window",
+         [](Designer &d, const QString &file) {
+             d.open();
+             ASSERT_TRUE(d.form->openReport(file));
+         }},
+        {"loaded before the window opened",
+         [](Designer &d, const QString &file) {
+             d.report.loadFromFile(file, true);
+             d.open();
+         }},
+        {"opened by the host",
+         [](Designer &d, const QString &file) {
+             TpgxDesigner host;   // current while it lives: the window's own
+             host.setOnLoadReport(
+                 [file](TpgxReport &report) { return report.loadFromFile(file, true); });
+             d.open();
+             EXPECT_TRUE(d.form->openReport());
+             d.form.reset();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Designer d;
+        c.load(d, d.write("dropping.pgr", kDropping));
+        EXPECT_EQ(d.prompts.messages, QStringList{kDroppedMessage});
+        EXPECT_EQ(d.prompts.kinds, QList<UserPrompts::Kind>{UserPrompts::Kind::Information});
+        EXPECT_TRUE(d.prompts.questions.isEmpty());
+    }
+
+    Designer d;
+    d.open();
+    ASSERT_TRUE(d.form->openReport(d.copyOfExample(QStringLiteral("invoice.pgr"))));
+    EXPECT_TRUE(d.prompts.messages.isEmpty()) << d.prompts.messages.join('|').toStdString();
+}
+
+TEST(DesignerForm, SavingOverATemplateLoadedWithErrorsAsksFirst)
+{
+    Designer d;
+    const QByteArray faulty = kHeader
+        + "<TpgxReport><TpgxReportPage Name=\"Page1\">"
+          "<TUnknownThing Name=\"X1\"/></TpgxReportPage></TpgxReport>";
+    const QString file = d.write("faulty.pgr", faulty);
+    d.open();
+    ASSERT_TRUE(d.form->openReport(file));
+    // The errors are shown once, by the report.
+    ASSERT_EQ(d.prompts.messages.size(), 1);
+    EXPECT_TRUE(d.prompts.messages[0].contains(QStringLiteral("Cannot find class TUnknownThing")));
+    d.form->newPage();
+    const QByteArray edited = saved(d.report);
+    const QString question = QStringLiteral("faulty.pgr was loaded with errors; saving over it "
+                                            "loses what could not be read. Save anyway?");
+
+    // No: nothing is written and nothing changes.
+    d.prompts.answers = {UserPrompts::Answer::No};
+    EXPECT_FALSE(d.form->saveReport(false));
+    EXPECT_EQ(d.prompts.questions, QStringList{question});
+    EXPECT_EQ(contents(file), faulty);
+    EXPECT_EQ(saved(d.report), edited);
+    EXPECT_TRUE(d.form->isModified());
+    EXPECT_EQ(d.report.fileName(), file);
+
+    // Another name loses nothing: no question, there or when saved again.
+    const QString copy = d.dir.filePath(QStringLiteral("copy.pgr"));
+    d.prompts.fileNames = {copy};
+    ASSERT_TRUE(d.form->saveReport(true));
+    d.form->newPage();
+    ASSERT_TRUE(d.form->saveReport(false));
+    EXPECT_EQ(d.prompts.questions.size(), 1);
+    EXPECT_TRUE(contents(copy).contains("Page3"));
+
+    // Back over the template, through Save As: asked again; Yes saves, and
+    // the file then holds what the designer has, so no further question.
+    d.prompts.fileNames = {file};
+    d.prompts.answers = {UserPrompts::Answer::Yes};
+    ASSERT_TRUE(d.form->saveReport(true));
+    EXPECT_EQ(d.prompts.questions, (QStringList{question, question}));
+    EXPECT_TRUE(contents(file).contains("Page3"));
+    d.form->newPage();
+    ASSERT_TRUE(d.form->saveReport(false));
+    EXPECT_EQ(d.prompts.questions.size(), 2);
 }
 
 TEST(DesignerForm, TheWindowOnTheInvoiceLooksAsItDid)

@@ -4,7 +4,9 @@
 
 #include "PgrtoolRun.h"
 #include "support/GoldenFile.h"
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -38,6 +40,30 @@ TEST(PgrtoolInfo, ListsTreeAndErrorsAsTheGoldenFilesShow)
             = QStringLiteral(PGX_TEST_DATA "/report/info/") + QLatin1String(c.golden);
         EXPECT_TRUE(pgx::test::matchesGoldenFile(run.out, path));
     }
+}
+
+// What the load dropped is listed after the errors but is no fault of the
+// input: the exit code stays 0.
+TEST(PgrtoolInfo, WarningsFollowTheErrorsAndLeaveTheExitCodeZero)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropping.pgr"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+               "<TpgxReport><TpgxReportPage Name=\"Page1\" Colour=\"5\">"
+               "<TpgxReportTitle Name=\"ReportTitle1\" Height=\"20\" Child=\"NoSuchChild\"/>"
+               "</TpgxReportPage></TpgxReport>");
+    file.close();
+    const InfoRun run = info({path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral(
+        "Errors:\n  none\nWarnings:\n"
+        "  Page1: unknown property \"Colour\" was dropped\n"
+        "  ReportTitle1.Child: no object named \"NoSuchChild\"; the reference was dropped\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ReportTitle1: TpgxReportTitle")))
+        << run.out.toStdString();
 }
 
 TEST(PgrtoolInfo, UnusableInputAndUsageErrors)

@@ -4,6 +4,7 @@
 #include "support/GoldenFile.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -130,6 +131,98 @@ TEST(PgrtoolRoundtrip, ParentReportErrorsAreLoadErrors)
             << qPrintable(run.err);
         EXPECT_TRUE(contents(out).contains("ParentReport=\"" + QByteArray(c.parent) + '"'));
     }
+}
+
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &content)
+{
+    QFile file(dir.filePath(QLatin1String(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
+// What the load dropped is said after its errors, marked as warnings; the
+// exit code is the errors' alone.
+TEST(PgrtoolRoundtrip, WarningsFollowTheErrorsWithoutChangingTheExitCode)
+{
+    const struct
+    {
+        const char *what;
+        const char *titleHeight;
+        const char *errors;
+        int exitCode;
+    } cases[] = {
+        {"warnings alone", "20", "", 0},
+        {"with an error", "x", ": 'x' is not a valid floating point value\n", 1},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString in
+            = writeFile(dir, "dropping.pgr",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                        "<TpgxReport><TpgxReportPage Name=\"Page1\" Colour=\"5\">"
+                        "<TpgxReportTitle Name=\"ReportTitle1\" Height=\""
+                            + QByteArray(c.titleHeight)
+                            + "\" Child=\"NoSuchChild\"/></TpgxReportPage></TpgxReport>");
+        const QString out = dir.filePath(QStringLiteral("out.pgr"));
+        const ToolResult run = roundtrip({in, out});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QString errors = *c.errors ? in + QLatin1String(c.errors) : QString();
+        EXPECT_EQ(run.err.toStdString(),
+                  (errors + in
+                   + QStringLiteral(": warning: Page1: unknown property \"Colour\" was dropped\n")
+                   + in
+                   + QStringLiteral(": warning: ReportTitle1.Child: no object named "
+                                    "\"NoSuchChild\"; the reference was dropped\n"))
+                      .toStdString());
+        EXPECT_FALSE(contents(out).contains("Colour"));
+    }
+}
+
+// Over the file it loaded, a roundtrip after a load with errors would keep
+// only what could be read: it refuses, whichever name leads there.
+TEST(PgrtoolRoundtrip, SavingOverATemplateLoadedWithErrorsNeedsForce)
+{
+    QTemporaryDir dir;
+    const QByteArray faulty = contents(data("faults.pgr"));
+    const QString in = writeFile(dir, "faults.pgr", faulty);
+    const QString link = dir.filePath(QStringLiteral("link.pgr"));
+    ASSERT_TRUE(QFile::link(in, link));
+    const struct
+    {
+        const char *what;
+        QStringList args;
+    } cases[] = {
+        {"the same name", {in, in}},
+        {"through a link", {in, link}},
+        {"loaded through the link", {link, in}},
+        {"another spelling", {in, dir.path() + QStringLiteral("/./faults.pgr")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolResult run = roundtrip(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(contents(in), faulty);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        // The reasons first, then why nothing was written.
+        EXPECT_TRUE(run.err.startsWith(c.args[0] + QStringLiteral(": 'x' is not a valid")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral(" not written: it is the template loaded")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--force"))) << run.err.toStdString();
+    }
+
+    const ToolResult forced = roundtrip({in, in, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 1);   // the load still had its errors
+    EXPECT_FALSE(forced.err.contains(QStringLiteral("not written")));
+    EXPECT_TRUE(pgx::test::matchesGoldenFile(contents(in), data("faults.expected.pgr")));
+
+    // A template read without errors is saved over itself as asked.
+    const QString clean = writeFile(dir, "clean.pgr", contents(data("report.pgr")));
+    const ToolResult again = roundtrip({clean, clean});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(pgx::test::matchesGoldenFile(contents(clean), data("report.expected.pgr")));
 }
 
 TEST(PgrtoolRoundtrip, UsageErrorsExitTwo)

@@ -19,6 +19,10 @@ constexpr KeyedText kDesignerTexts[] = {
     {"dsSaveChangesTo", "Save changes to"},
     {"dsSavePreviewChanges", "Save changes to preview page?"},
     {"dsCantLoad", "Couldn't load file"},
+    {"dsLeftOut", "Left out while loading"},
+    {"dsSaveOverErrors",
+     "was loaded with errors; saving over it loses what could not be read. "
+     "Save anyway?"},
     {"dsRepFilter", "Report (*.pgr)|*.pgr"},
     {"dsComprRepFilter", "Compressed report (*.pgr)|*.pgr"},
     {"mbError", "Error"},
@@ -86,10 +90,15 @@ QString designerText(const char *key)
     return pgxResources().get(QString::fromLatin1(key));
 }
 
-QString windowCaption(const QString &fileName)
+QString shownName(const QString &fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    return QLatin1String("Pagoryn - ") + (name.isEmpty() ? QStringLiteral("Untitled.pgr") : name);
+    return name.isEmpty() ? QStringLiteral("Untitled.pgr") : name;
+}
+
+QString windowCaption(const QString &fileName)
+{
+    return QLatin1String("Pagoryn - ") + shownName(fileName);
 }
 
 QString saveQuestion(const QString &fileName, bool previewDesigner)
@@ -97,9 +106,21 @@ QString saveQuestion(const QString &fileName, bool previewDesigner)
     registerDesignerTexts();
     if (previewDesigner)
         return designerText("dsSavePreviewChanges");
-    const QString name = QFileInfo(fileName).fileName();
-    return designerText("dsSaveChangesTo") + QLatin1Char(' ')
-        + (name.isEmpty() ? QStringLiteral("Untitled.pgr") : name) + QLatin1Char('?');
+    return designerText("dsSaveChangesTo") + QLatin1Char(' ') + shownName(fileName)
+        + QLatin1Char('?');
+}
+
+QString loadWarningsMessage(const QString &fileName, const QStringList &warnings)
+{
+    registerDesignerTexts();
+    return designerText("dsLeftOut") + QLatin1Char(' ') + shownName(fileName) + QLatin1String(":\n")
+        + warnings.join(QLatin1Char('\n'));
+}
+
+QString saveOverErrorsQuestion(const QString &fileName)
+{
+    registerDesignerTexts();
+    return shownName(fileName) + QLatin1Char(' ') + designerText("dsSaveOverErrors");
 }
 
 QString qtFileFilter(const QString &pairs)

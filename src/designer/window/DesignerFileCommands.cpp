@@ -19,6 +19,7 @@
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -34,6 +35,17 @@ bool allowed(TpgxDesigner::TpgxDesignerRestriction flag)
 void showError(const QString &text)
 {
     pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, text);
+}
+
+// Both names lead to one file (through links or another spelling); a file
+// that is gone is compared by its absolute name.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 }   // namespace
@@ -72,6 +84,7 @@ bool TpgxDesignerForm::newReport()
     m_page = nullptr;
     m_report.clear();
     m_report.setFileName({});
+    m_loadedWithErrors.clear();
     buildNewReport(m_report, TpgxDesigner::current(), designUnitsFrom(m_savedUnits),
                    m_model->grid().gap);
     m_model->setPage(nullptr);
@@ -142,13 +155,28 @@ void TpgxDesignerForm::loadFile(const QString &fileName)
         showError(designerText("dsCantLoad") + QLatin1Char('\n') + fileName);
         m_report.clear();
         ensurePages(m_report);
-    } else if (!m_report.errors().isEmpty()) {
-        // What could not be read is said once; the rest is there to edit.
-        showError(m_report.errors().join(QLatin1Char('\n')));
+        m_loadedWithErrors.clear();
+    } else {
+        // What could not be read is said once (a report that is not silent
+        // said it itself); the rest is there to edit.
+        if (!m_report.errors().isEmpty() && m_report.engineOptions()->silentMode())
+            showError(m_report.errors().join(QLatin1Char('\n')));
+        takeLoadOutcome();
     }
     m_workspace->setFrozen(false);
     reloadFromReport();
     offerAutosave();
+}
+
+void TpgxDesignerForm::takeLoadOutcome()
+{
+    // Saving over a template whose load reported errors would lose what
+    // could not be read for good: saveReport asks first.
+    m_loadedWithErrors = m_report.errors().isEmpty() ? QString() : m_report.fileName();
+    if (!m_report.warnings().isEmpty())
+        pgx::UserPrompts::current().showMessage(
+            pgx::UserPrompts::Kind::Information,
+            loadWarningsMessage(m_report.fileName(), m_report.warnings()));
 }
 
 bool TpgxDesignerForm::openReport(const QString &fileName)
@@ -163,9 +191,10 @@ bool TpgxDesignerForm::openReport(const QString &fileName)
             return false;
         detachSelection();
         const bool loaded = host->onLoadReport()(m_report);
-        if (loaded)
+        if (loaded) {
+            takeLoadOutcome();
             reloadFromReport();
-        else
+        } else
             rebuildPageTabs(pagetabs::kShowFirstPage);
         return loaded;
     }
@@ -189,10 +218,10 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
     if (!allowed(TpgxDesigner::drDontSaveReport))
         return false;
     commitCode();
-    m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
     if (const TpgxDesigner *host = TpgxDesigner::current(); host && host->onSaveReport()) {
         // The host program keeps reports its own way; its save counts as
         // done either way.
+        m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
         if (host->onSaveReport()(m_report, saveAs)) {
             m_recent->add(m_report.fileName());
             updateRecentMenu();
@@ -216,13 +245,25 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
             && !name.contains(QLatin1Char('.')))
             name += QLatin1String(".pgr");
     }
+    // Over the template whose load reported errors the user decides; No
+    // leaves the report as it is, its change time included.
+    const bool overLoadErrors = !m_loadedWithErrors.isEmpty() && sameFile(name, m_loadedWithErrors);
+    if (overLoadErrors
+        && pgx::UserPrompts::current().askQuestion(saveOverErrorsQuestion(name), false)
+            != pgx::UserPrompts::Answer::Yes)
+        return false;
+    const double lastChange = m_report.reportOptions()->lastChange;
+    m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
     try {
         m_report.saveToFile(name);
     } catch (const pgx::Error &error) {
         // The report and its name stay as they were: nothing is lost.
+        m_report.reportOptions()->lastChange = lastChange;
         showError(error.message());
         return false;
     }
+    if (overLoadErrors)
+        m_loadedWithErrors.clear();   // the file now holds what the designer has
     // The crash copy of the changes just saved is no longer needed.
     m_autosave->remove(m_autosavedName);
     m_report.setFileName(name);

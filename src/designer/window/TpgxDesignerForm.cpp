@@ -80,6 +80,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     buildActions();
     applySettings();
     reloadFromReport();
+    takeLoadOutcome();
     offerAutosave();
 
     auto *autosaveTimer = new QTimer(this);
@@ -475,8 +476,7 @@ void TpgxDesignerForm::offerAutosave()
     const std::optional<QString> copy = m_autosave->leftOver(name);
     if (!copy)
         return;
-    const QString shown
-        = name.isEmpty() ? QStringLiteral("Untitled.pgr") : QFileInfo(name).fileName();
+    const QString shown = shownName(name);
     const QString question
         = QStringLiteral("%1 was not closed properly. An automatic copy with changes that were "
                          "not saved is there, from %2. Open the copy?")

@@ -119,6 +119,10 @@ private:
     void pageTabMoved(int from, int to);
     // After a template was loaded: a crash copy newer than it is offered.
     void offerAutosave();
+    // After a template was loaded (by the designer, its host or before the
+    // window opened): what the load dropped is shown once, and a file whose
+    // load reported errors is remembered for saveReport's question.
+    void takeLoadOutcome();
 
     TpgxReport &m_report;
     std::unique_ptr<pgx::designer::DesignerModel> m_model;
@@ -128,7 +132,8 @@ private:
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
     std::unique_ptr<pgx::designer::Autosave> m_autosave;
     std::unique_ptr<pgx::designer::TSampleFormat> m_sampleFormat;
-    QString m_autosavedName;   // the template name the last crash copy was made for
+    QString m_autosavedName;      // the template name the last crash copy was made for
+    QString m_loadedWithErrors;   // the template file whose load reported errors
     // A designer component of our own when the host made none.
     std::unique_ptr<TpgxDesigner> m_ownDesigner;
     TpgxDesigner *m_previousDesigner = nullptr;

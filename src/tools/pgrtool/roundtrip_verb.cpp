@@ -3,6 +3,8 @@
 // file) goes to stderr and makes the exit code 1, but what was loaded is
 // still written: the output shows what the system keeps of the input,
 // except over the input itself, where it would lose the rest for good.
+// What the load dropped without a fault (warnings) is said the same way and
+// leaves the exit code alone.
 
 #include "password_options.h"
 #include "verb.h"
@@ -33,8 +35,10 @@ const char kUsage[] = "Usage: pgrtool roundtrip IN OUT [--force]\n"
                       "is 1. A file that is not a template leaves OUT untouched. OUT is\n"
                       "replaced only once it is completely written. When OUT is IN and the\n"
                       "load reported errors, nothing is written (exit code 1) unless --force\n"
-                      "is given: what could not be read would be lost. A template protected by\n"
-                      "a password needs --password-file.\n";
+                      "is given: what could not be read would be lost. What the load dropped\n"
+                      "without a fault (unknown attributes, references to no object) is printed\n"
+                      "as \"IN: warning: ...\" and leaves the exit code as it is. A template\n"
+                      "protected by a password needs --password-file.\n";
 
 // The class of the document's root element, or an error text.
 QString rootClass(const QString &path, QString &error)
@@ -58,6 +62,16 @@ bool sameFile(const QString &in, const QString &out)
 {
     const QFileInfo target(out);
     return target.exists() && target.canonicalFilePath() == QFileInfo(in).canonicalFilePath();
+}
+
+// The load's messages on stderr: the faults, then what was dropped.
+void printLoadMessages(QTextStream &err, const QString &in, const QStringList &errors,
+                       const QStringList &warnings)
+{
+    for (const QString &message : errors)
+        err << in << ": " << message << '\n';
+    for (const QString &message : warnings)
+        err << in << ": warning: " << message << '\n';
 }
 
 int runRoundtrip(VerbContext &ctx)
@@ -86,6 +100,7 @@ int runRoundtrip(VerbContext &ctx)
 
     std::unique_ptr<MetaComponent> component;
     QStringList errors;
+    QStringList warnings;
     try {
         component.reset(ClassRegistry::create(className, nullptr));
         // A report's parent is looked for beside it, as loading it does.
@@ -96,13 +111,17 @@ int runRoundtrip(VerbContext &ctx)
         QFile file(in);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("cannot open %1: %2").arg(in, file.errorString()));
-        errors = loadComponentFromStream(component.get(), &file);
-        // A report keeps what its parent template could not give in its own
-        // list: those are load errors too.
-        if (const auto *report = qobject_cast<const TpgxReport *>(component.get()))
+        errors = loadComponentFromStream(component.get(), &file, &warnings);
+        // A report keeps what its parent template could not give (or
+        // dropped) in its own lists: those belong to this load too.
+        if (const auto *report = qobject_cast<const TpgxReport *>(component.get())) {
             for (const QString &message : report->errors())
                 if (!errors.contains(message))
                     errors.append(message);
+            for (const QString &message : report->warnings())
+                if (!warnings.contains(message))
+                    warnings.append(message);
+        }
         // The bare component read asks for no password; a protected
         // template is not written out to anyone who cannot give it.
         if (auto *report = qobject_cast<TpgxReport *>(component.get());
@@ -116,8 +135,7 @@ int runRoundtrip(VerbContext &ctx)
     }
 
     if (!errors.isEmpty() && !force && sameFile(in, out)) {
-        for (const QString &message : errors)
-            ctx.err << in << ": " << message << '\n';
+        printLoadMessages(ctx.err, in, errors, warnings);
         ctx.err << "pgrtool roundtrip: " << out
                 << " not written: it is the template loaded, and saving over it would lose "
                    "what the load could not read; --force saves anyway\n";
@@ -137,8 +155,7 @@ int runRoundtrip(VerbContext &ctx)
         return ExitInputFault;
     }
 
-    for (const QString &message : errors)
-        ctx.err << in << ": " << message << '\n';
+    printLoadMessages(ctx.err, in, errors, warnings);
     return errors.isEmpty() ? ExitOk : ExitInputFault;
 }
 
