@@ -2,7 +2,7 @@
 // question and file dialog answered by the test.
 
 #include "../support/GoldenImage.h"
-#include "DesignerTestSupport.h"
+#include "DesignerFormSupport.h"
 
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/PageTabs.h"
@@ -35,100 +35,6 @@
 
 namespace pgx::test {
 namespace {
-
-// Answers in the order given; records what was asked.
-class ScriptedPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    QList<Kind> kinds;   // of the messages
-    QStringList questions;
-    QList<Answer> answers;
-    QStringList fileNames;
-    void showMessage(Kind kind, const QString &text) override
-    {
-        kinds << kind;
-        messages << text;
-    }
-    Answer askQuestion(const QString &text, bool) override
-    {
-        questions << text;
-        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
-    }
-    std::optional<QString> askSaveFileName(const SaveFileRequest &) override
-    {
-        if (fileNames.isEmpty())
-            return std::nullopt;
-        return fileNames.takeFirst();
-    }
-    std::optional<QString> askOpenFileName(const SaveFileRequest &request) override
-    {
-        return askSaveFileName(request);
-    }
-};
-
-QByteArray saved(TpgxReport &report)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    report.saveToStream(&buffer);
-    return buffer.data();
-}
-
-struct Designer
-{
-    bool ready = (designerApplication(), setUpReportRuntime(), true);
-    QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ScopedUserPrompts usePrompts{prompts};
-    TpgxReport report;
-    std::unique_ptr<TpgxDesignerForm> form;
-    QStringList previews;
-
-    Designer()
-    {
-        // Settings go to a file of the test's own, never the user's.
-        report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
-        // Crash copies too.
-        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
-        TpgxDesignerForm::setPreviewRunner([this](TpgxReport &r) {
-            TpgxPreviewPages pages(&r);
-            engine::prepareReport(r, pages);
-            previews << QString::number(pages.count());
-        });
-    }
-    ~Designer()
-    {
-        TpgxDesignerForm::setPreviewRunner({});
-        qunsetenv("XDG_STATE_HOME");
-    }
-    void open()
-    {
-        form = std::make_unique<TpgxDesignerForm>(report);
-        form->show();
-    }
-    QStringList tabs() const
-    {
-        QStringList captions;
-        for (int i = 0; i < form->pageTabs()->count(); ++i)
-            captions << form->pageTabs()->tabText(i);
-        return captions;
-    }
-    QString write(const char *name, const QByteArray &content)
-    {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
-    QString copyOfExample(const QString &name)
-    {
-        const QString target = dir.filePath(name);
-        QFile::copy(QStringLiteral(PGX_SOURCE_DIR "/examples/") + name, target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
-};
 
 TEST(DesignerForm, AReportWithoutPagesOpensOnDataAndPage1)
 {

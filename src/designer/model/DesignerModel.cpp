@@ -303,6 +303,29 @@ void DesignerModel::finish()
     m_undo.recordUndo(m_report);
     m_undo.clearRedoSteps();
     emit modified();
+    emit changedBy(m_modifiedBy);
+}
+
+DesignerModel::ModifiedBy::ModifiedBy(DesignerModel &model, QObject *view)
+    : m_model(model), m_outermost(!model.m_modifiedBy)
+{
+    if (m_outermost)
+        m_model.m_modifiedBy = view;
+}
+
+DesignerModel::ModifiedBy::~ModifiedBy()
+{
+    if (m_outermost)
+        m_model.m_modifiedBy = nullptr;
+}
+
+QMetaObject::Connection DesignerModel::connectView(QObject *view, std::function<void()> refresh)
+{
+    return connect(this, &DesignerModel::changedBy, view,
+                   [view, refresh = std::move(refresh)](QObject *sender) {
+                       if (sender != view)
+                           refresh();
+                   });
 }
 
 int DesignerModel::pageIndex() const

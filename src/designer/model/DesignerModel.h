@@ -107,6 +107,29 @@ public:
     // one step as the primitives' are.
     void recordChange() { finish(); }
 
+    // --- who made a change ----------------------------------------------------
+    // While one lives, every change is made by `view` (the workspace, the
+    // inspector, a tree, the window itself): changedBy() names it, and the
+    // views connected through connectView() other than it refresh. The
+    // outermost one counts; the view is forgotten when it ends.
+    class ModifiedBy
+    {
+    public:
+        ModifiedBy(DesignerModel &model, QObject *view);
+        ~ModifiedBy();
+        ModifiedBy(const ModifiedBy &) = delete;
+        ModifiedBy &operator=(const ModifiedBy &) = delete;
+
+    private:
+        DesignerModel &m_model;
+        bool m_outermost;
+    };
+    // The view making the current change, or null.
+    QObject *modifiedBy() const { return m_modifiedBy; }
+    // `refresh` runs after every change that `view` did not make, for as
+    // long as `view` lives.
+    QMetaObject::Connection connectView(QObject *view, std::function<void()> refresh);
+
     // --- undo -----------------------------------------------------------------
     bool canUndo() const { return m_undo.undoSteps() > 1; }
     bool canRedo() const { return m_undo.redoSteps() > 0; }
@@ -125,6 +148,9 @@ public:
 
 signals:
     void modified();
+    // Right after modified(): the view that made the change (null when
+    // none said so).
+    void changedBy(QObject *view);
     void selectionChanged();
     // insertObject made `object` (after its modified()).
     void inserted(TpgxComponent *object);
@@ -139,6 +165,7 @@ private:
     TpgxReport &m_report;
     QPointer<TpgxPage> m_page;   // a reload deletes the pages it had
     Initializer m_initializer;
+    QPointer<QObject> m_modifiedBy;
     int m_batchDepth = 0;
     bool m_batchChanged = false;
     Grid m_grid;

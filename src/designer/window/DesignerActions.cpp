@@ -117,25 +117,41 @@ void TpgxDesignerForm::buildActions()
     });
     add(C::Group, QStringLiteral("&Group"), {}, [this] { m_model->group(); });
     add(C::Ungroup, QStringLiteral("U&ngroup"), {}, [this] { m_model->ungroup(); });
+    add(C::Options, QStringLiteral("&Options..."), {}, [this] { showOptions(); });
 
-    m_fileMenu = menuBar()->addMenu(designerText("2378"));
+    // Each menu keeps its text key, for a change of language.
+    const auto menu = [this](const char *key) {
+        QMenu *m = menuBar()->addMenu(designerText(key));
+        m->menuAction()->setProperty("pgxTextKey", QByteArray(key));
+        return m;
+    };
+    m_fileMenu = menu("2378");
     for (C c : {C::NewReport, C::NewPage, C::NewDialog, C::Open, C::Save, C::SaveAs, C::DeletePage})
         m_fileMenu->addAction(action(c));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(C::Preview));
     m_recentSeparator = m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(C::Exit));
-    QMenu *edit = menuBar()->addMenu(designerText("2379"));
+    QMenu *edit = menu("2379");
     for (C c : {C::Undo, C::Redo, C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::Group,
                 C::Ungroup})
         edit->addAction(action(c));
-    QMenu *reportMenu = menuBar()->addMenu(designerText("2383"));
+    QMenu *reportMenu = menu("2383");
     reportMenu->addAction(action(C::Preview));
-    QMenu *view = menuBar()->addMenu(designerText("2387"));
+    QMenu *view = menu("2387");
     QMenu *unitsMenu = view->addMenu(QStringLiteral("Units"));
     const char *const unitNames[] = {"Centimeters", "Inches", "Pixels"};
     for (int i = 0; i < 3; ++i)
         unitsMenu->addAction(QString::fromLatin1(unitNames[i]), this, [this, i] { setUnits(i); });
+    view->addAction(action(C::Options));
+    // Only a standalone designer offers it (see showEvent); the connections
+    // editor itself is not built yet.
+    QAction *connections = view->addAction(designerText("2474"));
+    connections->setObjectName(QStringLiteral("ConnectionsMI"));
+    connections->setEnabled(false);
+    connections->setToolTip(QStringLiteral("Connections: not available yet"));
+    connections->setVisible(false);
+    buildLanguageMenu(view);
 
     auto *standard = addToolBar(QStringLiteral("Standard"));
     standard->setObjectName(QStringLiteral("StandardTB"));
@@ -144,9 +160,10 @@ void TpgxDesignerForm::buildActions()
         standard->addAction(action(c));
 
     // The object palette down the left side: the tools, then what it inserts.
-    auto *palette = new QToolBar(QStringLiteral("Objects"), this);
+    auto *palette = new QToolBar(QStringLiteral("Objects"), m_backWindow);
     palette->setObjectName(QStringLiteral("ObjectsTB1"));
-    addToolBar(Qt::LeftToolBarArea, palette);
+    palette->setMovable(false);
+    m_backWindow->addToolBar(Qt::LeftToolBarArea, palette);
     const auto tool = [this, palette](const QString &text, TpgxDesignerWorkspace::Tool tool) {
         palette->addAction(text, this, [this, tool] { m_workspace->setTool(tool); });
     };

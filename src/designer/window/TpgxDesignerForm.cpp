@@ -14,6 +14,7 @@
 #include "designer/form/WindowLayout.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/Autosave.h"
+#include "designer/window/DockSites.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/Error.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -40,6 +42,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 
 using namespace pgx::designer;
 
@@ -53,7 +57,8 @@ constexpr int kCodePanel = 1;
 
 TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     : QMainWindow(parent), m_report(report), m_recent(std::make_unique<RecentFiles>()),
-      m_settings(std::make_unique<DesignerSettings>()), m_autosave(std::make_unique<Autosave>())
+      m_settings(std::make_unique<DesignerSettings>()), m_autosave(std::make_unique<Autosave>()),
+      m_docks(std::make_unique<DockSites>())
 {
     setObjectName(QStringLiteral("TpgxDesignerForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -78,6 +83,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
     buildLayout();
     buildActions();
+    buildToolBars();
     applySettings();
     reloadFromReport();
     takeLoadOutcome();
@@ -92,6 +98,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
         m_modified = true;
         updateActions();
     });
+    connect(m_model.get(), &DesignerModel::changedBy, this, &TpgxDesignerForm::viewChanged);
     connect(m_model.get(), &DesignerModel::selectionChanged, this,
             &TpgxDesignerForm::updateActions);
     connect(m_model.get(), &DesignerModel::reloaded, this, [this] {
@@ -112,8 +119,17 @@ TpgxDesignerForm::~TpgxDesignerForm()
 
 void TpgxDesignerForm::buildLayout()
 {
-    auto *back = new QWidget(this);
-    back->setObjectName(QStringLiteral("BackPanel"));
+    // The client area is a main window of its own: the object palette on
+    // its left, then the left and right dock sites either side of the page,
+    // so that the designer's own left dock site lies outside the palette.
+    // (A QMainWindow is always made a window; it becomes a plain widget
+    // before it gets its parent.)
+    m_backWindow = new QMainWindow;
+    m_backWindow->setWindowFlags(Qt::Widget);
+    m_backWindow->setObjectName(QStringLiteral("BackPanel"));
+    m_backWindow->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    auto *back = new QWidget(m_backWindow);
+    back->setObjectName(QStringLiteral("PagePanel"));
     auto *column = new QVBoxLayout(back);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -174,9 +190,13 @@ void TpgxDesignerForm::buildLayout()
                                      .arg(r.height(), 0, 'f', 2));
     });
 
-    // The code page: a plain editor until the code editor proper exists.
-    auto *codePanel = new QWidget(m_panels);
-    codePanel->setObjectName(QStringLiteral("CodePanel"));
+    // The code page: a plain editor until the code editor proper exists,
+    // with its dock site below it.
+    m_codeWindow = new QMainWindow;
+    m_codeWindow->setWindowFlags(Qt::Widget);
+    m_codeWindow->setObjectName(QStringLiteral("CodePanel"));
+    auto *codePanel = new QWidget(m_codeWindow);
+    m_codeWindow->setCentralWidget(codePanel);
     auto *codeColumn = new QVBoxLayout(codePanel);
     codeColumn->setContentsMargins(0, 0, 0, 0);
     m_code = new QPlainTextEdit(codePanel);
@@ -187,7 +207,7 @@ void TpgxDesignerForm::buildLayout()
     m_codeStatus->setObjectName(QStringLiteral("CodeStatus"));
     codeColumn->addWidget(m_code, 1);
     codeColumn->addWidget(m_codeStatus);
-    m_panels->insertWidget(kCodePanel, codePanel);
+    m_panels->insertWidget(kCodePanel, m_codeWindow);
     connect(m_code, &QPlainTextEdit::textChanged, this, [this] {
         if (m_rebuilding)
             return;
@@ -197,7 +217,9 @@ void TpgxDesignerForm::buildLayout()
         updateActions();
     });
 
-    setCentralWidget(back);
+    m_backWindow->setCentralWidget(back);
+    setCentralWidget(m_backWindow);
+    buildDockSites(m_backWindow, m_codeWindow);
 
     m_unitsPanel = new QLabel(this);
     m_unitsPanel->setMinimumWidth(75);
@@ -250,10 +272,23 @@ void TpgxDesignerForm::markModified(bool value)
 {
     commitCode();
     m_modified = value;
-    if (value)
+    if (value) {
+        const DesignerModel::ModifiedBy by(*m_model, this);
         m_model->recordChange();
+    }
     updateActions();
     m_workspace->update();
+}
+
+void TpgxDesignerForm::viewChanged(QObject *view)
+{
+    // The inspector renamed the page: its tab says so. (The toolbars are
+    // re-read here for changes the window did not make, once they show the
+    // selection's format.)
+    if (view && view != this && view->objectName() == layout::kObjectInspector && m_page
+        && m_model->selection().value(0) == static_cast<TpgxComponent *>(m_page.data())
+        && !m_rebuilding)
+        rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(m_page)));
 }
 
 QStringList TpgxDesignerForm::scriptLines() const
@@ -407,6 +442,7 @@ void TpgxDesignerForm::applySettings()
     }
     *m_recent = RecentFiles(m_settings->recentFiles);
     m_savedUnits = m_units = m_settings->savedUnits;
+    m_code->setFont(QFont(m_settings->scriptFontName, m_settings->scriptFontSize));
     if (store) {
         // The folders the user lets report scripts and templates read and
         // write ("read=DIR", "write=DIR" entries).
@@ -423,10 +459,8 @@ void TpgxDesignerForm::applySettings()
             setWindowState(windowState() | Qt::WindowMaximized);
         else if (window.width > 0 && window.height > 0)
             setGeometry(window.left, window.top, window.width, window.height);
-        if (auto *standard = findChild<QToolBar *>(layout::kStandardBar)) {
-            const ToolBarState bar = ToolBarState::read(source, layout::kStandardBar, {});
-            standard->setVisible(bar.visible);
-        }
+        restoreToolBars(source);
+        m_docks->readSites(source);
     }
 }
 
@@ -447,14 +481,29 @@ void TpgxDesignerForm::storeSettings() const
     bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm)
         && store->writeString(designerSection(), QStringLiteral("FileAccess"),
                               RecentFiles::toCommaText(m_report.fileAccess().toSettings()));
-    if (auto *standard = findChild<QToolBar *>(layout::kStandardBar)) {
-        ToolBarState bar;
-        bar.visible = !standard->isHidden();
-        bar.dock = layout::kDockTop;
-        written = written && bar.write(*store, layout::kStandardBar);
-    }
+    written = written && storeToolBars(*store) && m_docks->write(*store);
     if (written)
         store->save();
+}
+
+// --- showing --------------------------------------------------------------------------
+
+void TpgxDesignerForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_shown, true))
+        return;
+    const TpgxDesigner *designer = TpgxDesigner::current();
+    if (QAction *connections = findChild<QAction *>(QStringLiteral("ConnectionsMI")))
+        connections->setVisible(designer && designer->standalone());
+    if (designer && designer->onShow())
+        designer->onShow()(this);
+    // The startup screen is the host's, asked for once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        const TpgxDesigner *current = TpgxDesigner::current();
+        if (m_settings->showStartup && current && current->onShowStartupScreen())
+            current->onShowStartupScreen()(this);
+    });
 }
 
 // --- crash copies -------------------------------------------------------------------

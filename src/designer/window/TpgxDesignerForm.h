@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/form/WindowLayout.h"
 #include "designer/window/DesignerCommands.h"
 #include "report/pages/TpgxPage.h"
 
@@ -10,11 +11,14 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QPlainTextEdit;
 class QScrollArea;
 class QStackedWidget;
 class QTabBar;
+class QToolBar;
+class TpgxOptionsEditor;
 class TextClipboard;
 class TpgxClipboard;
 class TpgxComponent;
@@ -22,8 +26,14 @@ class TpgxDesigner;
 class TpgxReport;
 class TpgxRuler;
 
+namespace pgx {
+class KeyStore;
+}
+
 namespace pgx::designer {
 class Autosave;
+class DockSites;
+class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
 class RecentFiles;
@@ -45,6 +55,10 @@ public:
     // shows the preview window modally. Tests put their own.
     using PreviewRunner = std::function<void(TpgxReport &report)>;
     static void setPreviewRunner(PreviewRunner runner);
+    // Runs the options dialog and answers its result; the window's own
+    // runs it modally. Tests put their own, so nothing blocks.
+    using OptionsRunner = std::function<int(TpgxOptionsEditor &dialog)>;
+    static void setOptionsRunner(OptionsRunner runner);
 
     explicit TpgxDesignerForm(TpgxReport &report, QWidget *parent = nullptr);
     ~TpgxDesignerForm() override;
@@ -57,8 +71,21 @@ public:
     QAction *action(pgx::designer::DesignerCommand command) const;
     const QStringList &recentFiles() const;
     const pgx::designer::DesignerSettings &settings() const { return *m_settings; }
+    // StandardTB, TextTB, FrameTB, AlignTB, ExtraToolsTB (layout::toolBars()).
+    QToolBar *toolBar(const QString &name) const;
+
+    // --- tool windows -------------------------------------------------------------
+    // Adds a tool window: a QDockWidget whose object name is the class name
+    // the settings store knows it by ("TpgxObjectInspector"). It goes where
+    // the store last had it (a dock site, or floating), else into
+    // `defaultSite`, one of layout::dockSites() ("LeftDockSite2").
+    void addToolWindow(QDockWidget *window, const QString &defaultSite);
+    // The four dock sites, for moving a tool window to another one.
+    pgx::designer::DockSites &dockSites() const { return *m_docks; }
 
     // --- what the report and the other windows call ----------------------------
+    // The window's own changes; the views make theirs through the model
+    // (DesignerModel::ModifiedBy), and every other view refreshes.
     void markModified(bool value);
     bool isModified() const { return m_modified; }
     // Makes a page current; none shows the code page.
@@ -90,6 +117,15 @@ public:
     // False when the report was not saved (cancelled or failed).
     bool saveReport(bool saveAs);
     void preview();
+    // The designer options dialog; what it changes applies at once.
+    void showOptions();
+    // Loads the language file of `caption` from the language folder,
+    // reloads the window's texts and remembers the choice in the user's
+    // settings (\Software\Velmora\Resources, Language).
+    void chooseLanguage(const QString &caption);
+    QMenu *languageMenu() const { return m_languageMenu; }
+    // Where the language files are: the program's folder unless set (tests).
+    static void setLanguageFolder(const QString &folder);
     // 0 centimetres, 1 inches, 2 pixels, 3 characters.
     int units() const { return m_units; }
     void setUnits(int units);
@@ -99,11 +135,29 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The first time: "Connections..." for a standalone designer, the
+    // host's OnShow, then (posted, as a message to the window) its
+    // OnShowStartupScreen when the startup option is on.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The code page's dock site is never taller than this.
+    static constexpr int kCodeSiteMaxHeight = 350;
+
     void buildLayout();
     void buildActions();
+    // DesignerDocking.cpp
+    void buildToolBars();
+    void buildDockSites(QMainWindow *back, QMainWindow *code);
+    void restoreToolBars(const pgx::designer::SettingsSource &source);
+    // DesignerLanguages.cpp
+    void buildLanguageMenu(QMenu *view);
+    void fillLanguageMenu();
+    void retranslate();
+    bool storeToolBars(pgx::KeyStore &store) const;
     void updateActions();
+    // After a change the view `view` made (null when none said).
+    void viewChanged(QObject *view);
     void updateCaption();
     void updateRecentMenu();
     void applyGrid();
@@ -132,6 +186,9 @@ private:
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
     std::unique_ptr<pgx::designer::Autosave> m_autosave;
     std::unique_ptr<pgx::designer::TSampleFormat> m_sampleFormat;
+    std::unique_ptr<pgx::designer::DockSites> m_docks;
+    // Where each toolbar was put, for those the window cannot measure.
+    QHash<QString, pgx::designer::ToolBarState> m_toolBarStates;
     QString m_autosavedName;      // the template name the last crash copy was made for
     QString m_loadedWithErrors;   // the template file whose load reported errors
     // A designer component of our own when the host made none.
@@ -139,6 +196,8 @@ private:
     TpgxDesigner *m_previousDesigner = nullptr;
     std::unique_ptr<TpgxDesigner> m_previewRestrictions;
 
+    QMainWindow *m_backWindow = nullptr;   // LeftDockSite2, RightDockSite, the palette
+    QMainWindow *m_codeWindow = nullptr;   // CodeDockSite
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_panels = nullptr;
     QScrollArea *m_scroll = nullptr;
@@ -151,6 +210,7 @@ private:
     QLabel *m_positionPanel = nullptr;
     QLabel *m_selectionPanel = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
     QAction *m_recentSeparator = nullptr;
     QList<QAction *> m_recentActions;
     QHash<int, QAction *> m_actions;   // by DesignerCommand
@@ -163,6 +223,7 @@ private:
     bool m_codeModified = false;
     bool m_previewDesigner = false;
     bool m_rebuilding = false;
+    bool m_shown = false;
     int m_units = 0;
     int m_savedUnits = 0;
 };

@@ -103,10 +103,7 @@ TpgxDesignerWorkspace::TpgxDesignerWorkspace(DesignerModel &model, QWidget *pare
 
 QSize TpgxDesignerWorkspace::sizeHint() const
 {
-    const TpgxReportPage *page = reportPage(m_model);
-    const double w = page ? page->paperWidth() * kPg01cm : 794;
-    const double h = page ? page->paperHeight() * kPg01cm : 1123;
-    return {int(std::ceil(w * m_scale)) + 1, int(std::ceil(h * m_scale)) + 1};
+    return MarginsPanel::of(reportPage(m_model), m_scale).size();
 }
 
 void TpgxDesignerWorkspace::setScale(double scale)
@@ -170,7 +167,7 @@ void TpgxDesignerWorkspace::setFrozen(bool frozen)
 
 QPointF TpgxDesignerWorkspace::pageOrigin() const
 {
-    return WorkspacePainter::printableOrigin(reportPage(m_model));
+    return MarginsPanel::of(reportPage(m_model), 1).origin();
 }
 
 QPointF TpgxDesignerWorkspace::toPage(QPointF p) const

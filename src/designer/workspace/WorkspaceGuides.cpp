@@ -3,6 +3,7 @@
 // alignment guides shown while objects are dragged.
 
 #include "designer/model/DesignerModel.h"
+#include "designer/workspace/MarginsPanel.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "report/bands/TpgxBand.h"
@@ -34,7 +35,7 @@ bool TpgxDesignerWorkspace::guidesActive() const
 QSizeF TpgxDesignerWorkspace::surfaceExtent() const
 {
     const TpgxReportPage *page = reportPageOf(m_model);
-    return page ? QSizeF(page->printableWidth(), page->printableHeight()) * kPg01cm : QSizeF();
+    return page ? MarginsPanel::of(page, 1).extent() : QSizeF();
 }
 
 void TpgxDesignerWorkspace::attachRulers(TpgxRuler *top, TpgxRuler *left)

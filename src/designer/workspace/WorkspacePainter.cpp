@@ -72,20 +72,12 @@ bool hasFullFrame(const TpgxView &view)
 
 WorkspacePainter::WorkspacePainter(const DesignerModel &model, const WorkspaceLook &look)
     : m_model(model), m_page(qobject_cast<const TpgxReportPage *>(model.page())), m_look(look),
-      m_origin(printableOrigin(m_page) * look.scale)
+      m_panel(MarginsPanel::of(m_page, look.scale)), m_origin(m_panel.printable().topLeft())
 { }
-
-QPointF WorkspacePainter::printableOrigin(const TpgxReportPage *page)
-{
-    return page ? QPointF(page->leftMargin() * kPg01cm, page->topMargin() * kPg01cm) : QPointF();
-}
 
 QRectF WorkspacePainter::printableRect() const
 {
-    if (!m_page)
-        return {};
-    return {m_origin,
-            QSizeF(m_page->printableWidth(), m_page->printableHeight()) * kPg01cm * m_look.scale};
+    return m_page ? m_panel.printable() : QRectF();
 }
 
 QRectF WorkspacePainter::widgetRect(const TpgxComponent &object) const
@@ -126,8 +118,7 @@ void WorkspacePainter::paintPaper(QPainter &painter) const
         return;
     }
     const QColor pageColour = colour(m_page->color());
-    const QRectF paper(
-        QPointF(), QSizeF(m_page->paperWidth(), m_page->paperHeight()) * kPg01cm * m_look.scale);
+    const QRectF paper = m_panel.paper();
     painter.fillRect(paper, pageColour.isValid() ? pageColour : QColor(Qt::white));
     const QRect outline = paper.toRect().adjusted(0, 0, -1, -1);
     painter.setPen(colour(kPaperOutline));
@@ -144,6 +135,7 @@ void WorkspacePainter::paintGrid(QPainter &painter) const
     const DesignerModel::Grid &grid = m_model.grid();
     if (!grid.show || !m_page)
         return;
+    // The editing surface: the printable area and a pixel around it.
     const QRectF area = printableRect().adjusted(-1, -1, 1, 1);
     painter.save();
     painter.setClipRect(area);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/workspace/MarginsPanel.h"
+
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtGui/QPalette>
@@ -35,9 +37,6 @@ public:
 
     void paint(QPainter &painter) const;
 
-    // The printable area's corner, in report units from the paper's.
-    static QPointF printableOrigin(const TpgxReportPage *page);
-
 private:
     void paintPaper(QPainter &painter) const;
     void paintGrid(QPainter &painter) const;
@@ -50,6 +49,7 @@ private:
     const DesignerModel &m_model;
     const TpgxReportPage *m_page;
     WorkspaceLook m_look;
+    MarginsPanel m_panel;
     QPointF m_origin;   // the printable corner in widget pixels
 };
 

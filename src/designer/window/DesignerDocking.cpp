@@ -1,0 +1,270 @@
+// The designer window's docking: the toolbars on the docking bars along the
+// top and bottom, and the tool windows in the four dock sites, put back
+// where the settings store had them.
+
+#include "designer/form/DesignerSettings.h"
+#include "designer/form/DockLayout.h"
+#include "designer/form/SettingsSource.h"
+#include "designer/form/WindowLayout.h"
+#include "designer/window/DockSites.h"
+#include "designer/window/TpgxDesignerForm.h"
+#include "platform/KeyStore.h"
+#include "report/root/TpgxReport.h"
+
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QToolBar>
+
+using namespace pgx::designer;
+
+namespace {
+
+// What a formatting toolbar will hold; the commands come later, so each is
+// shown, disabled, saying so.
+struct PendingButton
+{
+    const char *name;
+    const char *caption;
+};
+
+constexpr PendingButton kTextButtons[] = {
+    {"StyleCB", "Style"},
+    {"FontNameCB", "Font Name"},
+    {"FontSizeCB", "Font Size"},
+    {"BoldB", "Bold"},
+    {"ItalicB", "Italic"},
+    {"UnderlineB", "Underline"},
+    {"FontColorB", "Font Color"},
+    {"HighlightB", "Highlight"},
+    {"RotateB", "Text Rotation"},
+    {"TextAlignLeftB", "Align Left"},
+    {"TextAlignCenterB", "Align Center"},
+    {"TextAlignRightB", "Align Right"},
+    {"TextAlignBlockB", "Justify"},
+    {"TextAlignTopB", "Align Top"},
+    {"TextAlignMiddleB", "Align Middle"},
+    {"TextAlignBottomB", "Align Bottom"},
+};
+
+constexpr PendingButton kFrameButtons[] = {
+    {"FrameTopB", "Top Line"},
+    {"FrameBottomB", "Bottom Line"},
+    {"FrameLeftB", "Left Line"},
+    {"FrameRightB", "Right Line"},
+    {"FrameAllB", "All Frame Lines"},
+    {"FrameNoB", "No Frame"},
+    {"ShadowB", "Shadow"},
+    {"FillColorB", "Background Color"},
+    {"FrameColorB", "Frame Color"},
+    {"FrameStyleB", "Frame Style"},
+    {"FrameWidthCB", "Frame Width"},
+};
+
+constexpr PendingButton kAlignButtons[] = {
+    {"AlignLeftsB", "Align Left Edges"},
+    {"AlignHorzCentersB", "Align Horizontal Centers"},
+    {"AlignRightsB", "Align Right Edges"},
+    {"AlignTopsB", "Align Tops"},
+    {"AlignVertCentersB", "Align Vertical Centers"},
+    {"AlignBottomsB", "Align Bottoms"},
+    {"SpaceHorzB", "Space Horizontally"},
+    {"SpaceVertB", "Space Vertically"},
+    {"CenterHorzB", "Center Horizontally in Band"},
+    {"CenterVertB", "Center Vertically in Band"},
+    {"SameWidthB", "Same Width"},
+    {"SameHeightB", "Same Height"},
+};
+
+template<std::size_t N>
+void addPending(QToolBar *bar, const PendingButton (&buttons)[N])
+{
+    for (const PendingButton &button : buttons) {
+        QAction *action = bar->addAction(QString::fromLatin1(button.caption));
+        action->setObjectName(QString::fromLatin1(button.name));
+        action->setEnabled(false);
+        action->setToolTip(QString::fromLatin1(button.caption)
+                           + QStringLiteral(": not available yet"));
+    }
+}
+
+Qt::ToolBarArea areaOf(const QString &dock)
+{
+    return dock == layout::kDockBottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
+}
+
+}   // namespace
+
+QToolBar *TpgxDesignerForm::toolBar(const QString &name) const
+{
+    return findChild<QToolBar *>(name);
+}
+
+void TpgxDesignerForm::buildToolBars()
+{
+    // The standard toolbar and the alignment palette and extra tools in the
+    // first row of the top docking bar, the text and frame toolbars in the
+    // second.
+    const auto make = [this](const QString &name, const QString &title) {
+        QToolBar *bar = toolBar(name);
+        if (!bar) {
+            bar = new QToolBar(title, this);
+            bar->setObjectName(name);
+        }
+        bar->setMovable(true);
+        bar->setFloatable(true);
+        bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        return bar;
+    };
+    QToolBar *standard = make(layout::kStandardBar, QStringLiteral("Standard"));
+    QToolBar *align = make(layout::kAlignBar, QStringLiteral("Align"));
+    addPending(align, kAlignButtons);
+    QToolBar *extra = make(layout::kExtraToolsBar, QStringLiteral("Extra Tools"));
+    QToolBar *text = make(layout::kTextBar, QStringLiteral("Text"));
+    addPending(text, kTextButtons);
+    QToolBar *frame = make(layout::kFrameBar, QStringLiteral("Frame"));
+    addPending(frame, kFrameButtons);
+    addToolBar(Qt::TopToolBarArea, standard);
+    addToolBar(Qt::TopToolBarArea, align);
+    addToolBar(Qt::TopToolBarArea, extra);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, text);
+    addToolBar(Qt::TopToolBarArea, frame);
+    align->hide();
+    // Wizards with a toolbar button would go on the extra tools; there are
+    // none yet, and the bar shows only when it has buttons.
+    extra->hide();
+    // Until the store says otherwise.
+    const auto state = [](int left, int top, bool visible) {
+        ToolBarState s;
+        s.left = left;
+        s.top = top;
+        s.visible = visible;
+        s.dock = layout::kDockTop;
+        return s;
+    };
+    m_toolBarStates = {{layout::kStandardBar, state(0, 0, true)},
+                       {layout::kAlignBar, state(576, 0, false)},
+                       {layout::kExtraToolsBar, state(900, 0, false)},
+                       {layout::kTextBar, state(0, kToolBarRowHeight, true)},
+                       {layout::kFrameBar, state(651, kToolBarRowHeight, true)}};
+}
+
+void TpgxDesignerForm::restoreToolBars(const SettingsSource &source)
+{
+    QList<NamedToolBar> bars;
+    for (const QString &name : layout::toolBars()) {
+        if (!toolBar(name))
+            continue;
+        ToolBarState &state = m_toolBarStates[name];
+        state = ToolBarState::read(source, name, state);
+        bars.append({name, state});
+    }
+    // Taken off and put back in rows, each row from left to right.
+    for (const NamedToolBar &bar : bars)
+        removeToolBar(toolBar(bar.name));
+    const QHash<QString, QList<QStringList>> rows = toolBarRows(bars);
+    for (const QString &dock : {layout::kDockTop, layout::kDockBottom}) {
+        const QList<QStringList> lines = rows.value(dock);
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            if (row > 0)
+                addToolBarBreak(areaOf(dock));
+            for (const QString &name : lines[row])
+                addToolBar(areaOf(dock), toolBar(name));
+        }
+    }
+    for (const NamedToolBar &bar : bars) {
+        QToolBar *widget = toolBar(bar.name);
+        if (bar.state.floating) {
+            // A floating toolbar is a tool window of its own at the stored
+            // rectangle, still known to the docking bar it came from.
+            addToolBar(areaOf(bar.state.dock), widget);
+            widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            if (bar.state.width > 0 && bar.state.height > 0)
+                widget->setGeometry(bar.state.left, bar.state.top, bar.state.width,
+                                    bar.state.height);
+            else
+                widget->move(bar.state.left, bar.state.top);
+        }
+        widget->setVisible(bar.state.visible && !widget->actions().isEmpty());
+    }
+}
+
+bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
+{
+    // The rows of the docked toolbars as the window laid them out; a
+    // toolbar that is hidden, or a window never shown, keeps the place it
+    // was given.
+    QHash<QString, QList<QToolBar *>> docked;
+    for (const QString &name : layout::toolBars())
+        if (QToolBar *bar = toolBar(name);
+            bar && isVisible() && !bar->isHidden() && !bar->isFloating())
+            docked[toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
+                                                             : layout::kDockTop]
+                .append(bar);
+    QHash<QToolBar *, int> rowOf;
+    for (auto it = docked.cbegin(); it != docked.cend(); ++it) {
+        QList<int> tops;
+        for (QToolBar *bar : it.value())
+            tops << bar->y();
+        const QList<int> rows = rowsOfTops(tops);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rowOf.insert(it.value()[i], rows[i]);
+    }
+    bool ok = true;
+    for (const QString &name : layout::toolBars()) {
+        QToolBar *bar = toolBar(name);
+        if (!bar)
+            continue;
+        ToolBarState state = m_toolBarStates.value(name);
+        state.visible = !bar->isHidden();
+        if (bar->isFloating()) {
+            state.floating = true;
+            state.left = bar->x();
+            state.top = bar->y();
+            state.width = bar->width();
+            state.height = bar->height();
+        } else if (rowOf.contains(bar)) {
+            state.floating = false;
+            state.dock = toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
+                                                                   : layout::kDockTop;
+            state.left = bar->x();
+            state.top = rowOf.value(bar) * kToolBarRowHeight;
+            state.width = bar->width();
+            state.height = bar->height();
+        } else {
+            state.floating = false;
+        }
+        ok &= state.write(store, name);
+    }
+    return ok;
+}
+
+// --- tool windows -------------------------------------------------------------
+
+void TpgxDesignerForm::buildDockSites(QMainWindow *back, QMainWindow *code)
+{
+    m_docks->addSite(layout::kLeftSite1, this, Qt::LeftDockWidgetArea);
+    m_docks->addSite(layout::kLeftSite2, back, Qt::LeftDockWidgetArea);
+    m_docks->addSite(layout::kRightSite, back, Qt::RightDockWidgetArea);
+    m_docks->addSite(layout::kCodeSite, code, Qt::BottomDockWidgetArea, kCodeSiteMaxHeight);
+    // Toolbars stay on the docking bars; the sites take tool windows only.
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+}
+
+void TpgxDesignerForm::addToolWindow(QDockWidget *window, const QString &defaultSite)
+{
+    if (!window)
+        return;
+    // A designer opened on a prepared page puts them where they belong by
+    // default, whatever the store says.
+    const std::unique_ptr<pgx::KeyStore> store
+        = m_previewDesigner ? nullptr : m_report.settingsStore();
+    if (!store) {
+        m_docks->place(window, defaultSite);
+        return;
+    }
+    const KeyStoreSource stored(*store);
+    const MemorySettings defaults = defaultLayout();
+    m_docks->place(
+        window, usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored,
+        defaultSite);
+}
