@@ -28,6 +28,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QCloseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
@@ -218,10 +219,32 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
     QTest::mouseRelease(workspace, Qt::LeftButton, {}, at + QPoint(40, 0));
     ASSERT_NE(memo->left(), left);
     const double moved = memo->left();
+    // Typed on the page: Alt and a click open the editor, a click elsewhere
+    // keeps the text; then Ctrl+Z and Ctrl+Y as a user presses them.
     const QStringList typed{QStringLiteral("Changed by hand")};
-    ASSERT_TRUE(d.form->model().setProperty(memo, "Memo", typed));
-    d.form->model().undo();
-    d.form->model().redo();
+    const QPoint on
+        = workspace->toWidget(QPointF(memo->absLeft() + 3, memo->absTop() + 3)).toPoint();
+    QMouseEvent hover(QEvent::MouseMove, on, workspace->mapToGlobal(on), Qt::NoButton,
+                      Qt::NoButton, Qt::AltModifier);
+    QApplication::sendEvent(workspace, &hover);
+    QTest::mouseClick(workspace, Qt::LeftButton, Qt::AltModifier, on);
+    TInplaceMemo *editor = workspace->inplaceEditor();
+    ASSERT_TRUE(editor && editor->isOpen());
+    QTest::keyClicks(editor, typed.first());
+    QTest::mouseClick(workspace, Qt::LeftButton, {},
+                      workspace->toWidget(QPointF(memo->absLeft() + 3, 1000)).toPoint());
+    ASSERT_FALSE(editor->isOpen());
+    memo = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
+    ASSERT_TRUE(memo);
+    ASSERT_EQ(memo->memo(), typed);
+    // Shortcuts reach only the active window.
+    d.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.form.get()));
+    QTest::keySequence(d.form.get(), QKeySequence::Undo);
+    memo = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
+    ASSERT_TRUE(memo);
+    EXPECT_NE(memo->memo(), typed);
+    QTest::keySequence(d.form.get(), QKeySequence::Redo);
     memo = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->memo(), typed);
