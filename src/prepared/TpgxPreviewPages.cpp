@@ -382,6 +382,19 @@ void TpgxPreviewPages::pasteObjects(double x, double y)
     }
 }
 
+void TpgxPreviewPages::setChildProp(int objectIndex, int childIndex, QByteArrayView name,
+                                    const QByteArray &value)
+{
+    TpgxXMLItem *page = pageNode(m_currentPage);
+    TpgxXMLItem *object = page && objectIndex >= 0 && objectIndex < page->count()
+        ? page->items(objectIndex)
+        : nullptr;
+    if (!object || childIndex < 0 || childIndex >= object->count())
+        return;
+    markPageChanged(m_currentPage);
+    object->items(childIndex)->setProp(name, value);
+}
+
 // --- anchors ---------------------------------------------------------------
 
 void TpgxPreviewPages::addAnchor(const QString &text, double curY)

@@ -78,6 +78,11 @@ public:
     // The cut objects at (x, y): the first lands exactly there, the rest keep
     // their places relative to it.
     void pasteObjects(double x, double y);
+    // Sets one attribute of child `childIndex` of object `objectIndex` on the
+    // current page (an engine fixing up what it placed); nothing when there
+    // is no such child.
+    void setChildProp(int objectIndex, int childIndex, QByteArrayView name,
+                      const QByteArray &value);
 
     int count() const;
     int currentPage() const { return m_currentPage; }

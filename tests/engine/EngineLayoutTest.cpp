@@ -3,6 +3,7 @@
 // columns and page columns.
 #include "engine/EngineTestSupport.h"
 
+#include "report/views/TpgxShapeView.h"
 #include "support/GoldenFile.h"
 
 #include <functional>
@@ -92,6 +93,96 @@ TEST_F(EngineLayout, Goldens)
                                              QStringLiteral("cell [<Line>]"));
              cell->setBounds(110, 0, 150, 18);
              r.band<TpgxMasterData>(QStringLiteral("After"), 100, 20)->setRowCount(1);
+         }},
+        // A shape taller than a page: the split band puts it on the first
+        // page and lets it overflow there; the text below it keeps its gap
+        // to the page's bottom and starts the next page, and the rows
+        // follow it (the shape used to go below the bottom of an empty
+        // page, and the rows after it).
+        {"split-object-taller-than-a-page", 200,
+         [](EngineReport &r) {
+             auto *band = r.band<TpgxReportTitle>(QStringLiteral("Tall"), 0, 400);
+             band->setAllowSplit(true);
+             EngineReport::memo(band, QStringLiteral("Top"), QStringLiteral("top"), 0, 18);
+             auto *shape = new TpgxShapeView(band);
+             shape->setName(QStringLiteral("Big"));
+             shape->setBounds(0, 30, 300, 300);
+             EngineReport::memo(band, QStringLiteral("Bottom"), QStringLiteral("bottom"), 350, 18);
+             auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 500, 20);
+             rows->setRowCount(3);
+             EngineReport::memo(rows, QStringLiteral("N"), QStringLiteral("[Line]"));
+         }},
+        // A text line taller than a page after a row: the text goes to the
+        // next page, overflows there whole, and the row after it starts the
+        // page after.
+        {"split-line-taller-than-a-page", 200,
+         [](EngineReport &r) {
+             r.band<TpgxReportTitle>(QStringLiteral("First"), 0, 50);
+             auto *band = r.band<TpgxMasterData>(QStringLiteral("Huge"), 100, 20);
+             band->setRowCount(1);
+             band->setAllowSplit(true);
+             band->setStretched(true);
+             auto *text
+                 = EngineReport::memo(band, QStringLiteral("Text"), QStringLiteral("X\r\nY"));
+             text->setStretchMode(TpgxStretcheable::smActualHeight);
+             text->font()->setSize(200);
+             auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 300, 20);
+             rows->setRowCount(2);
+             EngineReport::memo(rows, QStringLiteral("N"), QStringLiteral("[Line]"));
+         }},
+        // A vertical header wider than the page: the first strip holds it,
+        // the columns cannot follow it on any strip, so the second strip
+        // starts with them at the left edge (it used to make a strip for
+        // every column, each cell beyond the right edge).
+        {"vertical-header-wider-than-the-page", 200,
+         [](EngineReport &r) {
+             auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 40, 20);
+             rows->setRowCount(1);
+             auto *caption = new TpgxHeader(r.page);
+             caption->setName(QStringLiteral("Caption"));
+             caption->setVertical(true);
+             caption->setBounds(0, 0, 900, 300);
+             auto *columns = new TpgxMasterData(r.page);
+             columns->setName(QStringLiteral("Columns"));
+             columns->setVertical(true);
+             columns->setBounds(900, 0, 200, 300);
+             columns->setRowCount(3);
+             auto *rowName = EngineReport::memo(rows, QStringLiteral("RowName"),
+                                                QStringLiteral("row [Line]"));
+             rowName->setBounds(0, 0, 90, 18);
+             auto *cell = EngineReport::memo(rows, QStringLiteral("Cell"),
+                                             QStringLiteral("cell [<Line>]"));
+             cell->setBounds(910, 0, 150, 18);
+         }},
+        // Band columns whose cells differ in height: each row of columns
+        // starts below the tallest cell of the row before (the second cell
+        // wraps over three lines).
+        {"band-columns-row-bottom", 1040,
+         [](EngineReport &r) {
+             auto *cells = r.band<TpgxMasterData>(QStringLiteral("Cells"), 0, 20);
+             cells->setRowCount(5);
+             cells->setColumns(3);
+             cells->setColumnWidth(200);
+             cells->setColumnGap(10);
+             cells->setStretched(true);
+             auto *text = EngineReport::memo(
+                 cells, QStringLiteral("N"),
+                 QStringLiteral("[IIF(<Line> = 2, 'two wraps over three lines', <Line>)]"));
+             text->setWidth(60);
+             text->setStretchMode(TpgxStretcheable::smActualHeight);
+             r.band<TpgxFooter>(QStringLiteral("After"), 100, 20);
+         }},
+        // A column footer at the foot of every page column, with the
+        // column's own rows counted.
+        {"page-columns-with-footer", 200,
+         [](EngineReport &r) {
+             r.page->setColumns(2);
+             auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 80, 50);
+             rows->setRowCount(6);
+             EngineReport::memo(rows, QStringLiteral("N"), QStringLiteral("[Line]"));
+             auto *footer = r.band<TpgxColumnFooter>(QStringLiteral("ColumnFooter"), 150, 30);
+             EngineReport::memo(footer, QStringLiteral("Counted"),
+                                QStringLiteral("[COUNT(Rows)] rows"));
          }},
         {"taller-than-a-page-overflows-once", 200,
          [](EngineReport &r) {

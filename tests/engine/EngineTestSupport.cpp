@@ -30,8 +30,15 @@ QString dumpPages(TpgxPreviewPages &pages)
                             left, number(band->top()), number(band->height()));
             for (const TpgxComponent *object : band->objects()) {
                 const auto *memo = qobject_cast<const TpgxCustomMemoView *>(object);
-                if (!memo)
+                if (!memo) {
+                    const QString objectLeft = object->left() != 0
+                        ? QStringLiteral(" left=") + number(object->left())
+                        : QString();
+                    out += QStringLiteral("    %1%2 top=%3 height=%4\n")
+                               .arg(object->name(), objectLeft, number(object->top()),
+                                    number(object->height()));
                     continue;
+                }
                 const QString continued
                     = memo->firstParaBreak() ? QStringLiteral(" continued") : QString();
                 const QString memoLeft = memo->left() != 0

@@ -76,7 +76,7 @@ struct EngineReport
 };
 
 // The prepared pages, one line per band (class, name, top, height) with
-// its text objects' texts below it.
+// its objects below it, text objects with their texts.
 QString dumpPages(TpgxPreviewPages &pages);
 // How many bands named `name` each page holds.
 QList<int> bandsPerPage(TpgxPreviewPages &pages, const QString &name);

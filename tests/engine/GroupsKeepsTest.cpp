@@ -137,6 +137,28 @@ TEST_F(Groups, GroupGoldens)
              r.report.clearToggledDrillGroups();
              r.report.toggleDrillGroup(QStringLiteral("GroupHeader1.2"));
          }},
+        // ExpandDrillDown: every group is open but the one toggled in the
+        // preview, whose header and footer print alone.
+        {"drill-down-expanded", "G,N\nA,1\nA,2\nB,3\nB,4\nC,5\n",
+         [](EngineReport &r, TpgxDataSet *s) {
+             const Grouped g = groupedRows(r, s);
+             g.header->setDrillDown(true);
+             g.header->setExpandDrillDown(true);
+             g.header->setShowFooterIfDrillDown(true);
+             r.report.clearToggledDrillGroups();
+             r.report.toggleDrillGroup(QStringLiteral("GroupHeader1.2"));
+         }},
+        // A reprinted group header that does not fit below the page header
+        // of a new page: printed there once, whatever room it takes, and not
+        // again, so that the rows find room on the page after (reprinting
+        // it used to break the page for ever, until the stack ran out).
+        {"reprinted-header-fills-the-page", "G,N\nA,1\nA,2\nA,3\n",
+         [](EngineReport &r, TpgxDataSet *s) {
+             r.band<TpgxPageHeader>(QStringLiteral("PageHeader1"), 0, 600);
+             const Grouped g = groupedRows(r, s);
+             g.header->setHeight(500);
+             g.header->setReprintOnNewPage(true);
+         }},
         // 60 rows of A over two pages: the group header (and the data
         // band's header, asked to) come again at the top of the second;
         // the page header does as always.
@@ -352,6 +374,31 @@ TEST_F(Groups, KeepGoldens)
              title->setKeepChild(true);
              title->setChild(r.band<TpgxChild>(QStringLiteral("TitleChild"), 120, 1000));
              r.band<TpgxMasterData>(QStringLiteral("Rows"), 1200, 20)->setRowCount(2);
+         }},
+        // The third master and its first two details move to the second
+        // page and show its numbers there, not the first page's; the
+        // summary, too tall for the room left, shows the page it breaks to.
+        {"kept-rows-show-their-new-page",
+         [](EngineReport &r) {
+             const KeptMasters kept = keptMasters(r, 100, 3);
+             qobject_cast<TpgxMemoView *>(kept.master->objects().first())
+                 ->setText(QStringLiteral("master [Line#] on page [Page] of [Page#]"));
+             EngineReport::memo(kept.detail, QStringLiteral("D"),
+                                QStringLiteral("detail [Line#] on page [Page]"));
+             auto *summary = r.band<TpgxReportSummary>(QStringLiteral("Summary"), 300, 700);
+             EngineReport::memo(summary, QStringLiteral("S"),
+                                QStringLiteral("summary on page [Page]"));
+         }},
+        // The last row goes with the footer that keeps it, and shows the
+        // page it lands on.
+        {"kept-footer-row-shows-its-new-page",
+         [](EngineReport &r) {
+             auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 0, 100);
+             rows->setRowCount(10);
+             rows->setKeepFooter(true);
+             EngineReport::memo(rows, QStringLiteral("Line"),
+                                QStringLiteral("row [Line] on page [Page]"));
+             r.band<TpgxFooter>(QStringLiteral("Footer"), 200, 60);
          }},
         // A kept master taller than a page moves once, to the top of the
         // next page, and then breaks like any other content.

@@ -157,10 +157,14 @@ std::optional<QVariant> ReportEvaluation::systemValue(const QString &name) const
         return format::dateTimeOfDays(s.startDate);
     if (n == QLatin1String("TIME"))
         return format::dateTimeOfDays(s.startTime);
-    if (n == QLatin1String("PAGE"))
+    if (n == QLatin1String("PAGE")) {
+        ++s.pageReads;
         return s.page;
-    if (n == QLatin1String("PAGE#"))
+    }
+    if (n == QLatin1String("PAGE#")) {
+        ++s.pageReads;
         return s.pageIndex;
+    }
     if (n == QLatin1String("TOTALPAGES"))
         return s.totalPages;
     if (n == QLatin1String("TOTALPAGES#"))

@@ -25,6 +25,9 @@ struct SystemValues
     int totalPagesNo = 0;   // TotalPages#: the engine's count
     int line = 0;
     int lineNo = 0;
+    // How often Page or Page# was read: the engine tells by it which texts
+    // show the page they are on, to number them again when they move.
+    mutable int pageReads = 0;
 };
 
 // A report's expression side: its script (with Get, Set and the macro

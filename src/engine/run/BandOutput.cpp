@@ -86,13 +86,20 @@ void TpgxEngine::outputBand(TpgxBand *band)
     }
 
     {
+        const int pageReads = evaluation().systemValues().pageReads;
         calculateBand(band);
+        // A band that shows its page is worked out again when it breaks
+        // to the next page, so that it shows the page it is on.
+        const bool readsPage = evaluation().systemValues().pageReads != pageReads;
         ReleaseGuard release{*this, band};
         band->runState().calculatedHeight = band->height();
         if (band->visible()) {
             const bool breaks = !isMultiColumnData(band) && kind != BandKind::Overlay && !isNull;
-            const bool fits = freeSpace() >= band->height() || atFreshTop();
-            if (breaks && !fits && !m_subreportCollector && band->allowSplit()) {
+            const bool roomy = freeSpace() >= band->height() || reprintingRegisteredHeader();
+            const bool fits = roomy || atFreshTop();
+            // A band that may split does so at the top of a page too: placed
+            // whole there, what passes the bottom would be lost.
+            if (breaks && !roomy && !m_subreportCollector && band->allowSplit()) {
                 splitBand(band);
                 m_aggregates.resetFor(band);
                 if (band->visible())
@@ -112,7 +119,13 @@ void TpgxEngine::outputBand(TpgxBand *band)
                     releaseBand(band);
                     calculateBand(band);
                 }
+                const int page = m_pages.currentPage();
                 newColumn();
+                if (readsPage && !crossed && m_pages.currentPage() != page) {
+                    releaseBand(band);
+                    calculateBand(band);
+                    band->runState().calculatedHeight = band->height();
+                }
             }
             if (!isNull) {
                 double left = m_curX;
@@ -143,7 +156,10 @@ void TpgxEngine::placeBand(TpgxBand *band)
     }
     if (m_inHeaderReprint && m_pages.bandOnCurrentPage(band))
         return;
+    const int objectIndex = m_pages.currentPosition();
     m_pages.addObject(band);
+    if (placedObjectsMayMove())
+        recordPageTexts(band, objectIndex);
 }
 
 void TpgxEngine::setCurrentObject(const TpgxComponent *object)
@@ -166,6 +182,7 @@ void TpgxEngine::calculateBand(TpgxBand *band)
 {
     m_calcBand = band;
     updateSystemValues();
+    const pgx::engine::SystemValues &system = evaluation().systemValues();
     setCurrentObject(band);
     band->beforePrint();
     // The band whose cells were made has had its events and its cells
@@ -190,8 +207,13 @@ void TpgxEngine::calculateBand(TpgxBand *band)
         const bool isCell = ownsCells && index >= firstCell;
         if (view && band->visible() && !isCell)
             fire(view->onBeforePrint(), view);
+        if (!m_nextPageTexts.isEmpty())
+            m_nextPageTexts.remove(object);
         if (object->visible() && !isCell) {
+            const int pageReads = system.pageReads;
             object->fetchData();
+            if (system.pageReads != pageReads && placedObjectsMayMove())
+                noteNextPageText(object);
             if (view)
                 fire(view->onAfterData(), view);
         }

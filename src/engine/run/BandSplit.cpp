@@ -4,6 +4,7 @@
 
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/TpgxBand.h"
+#include "report/views/TpgxMemoView.h"
 #include "report/views/TpgxSubreport.h"
 #include "report/views/TpgxView.h"
 
@@ -58,6 +59,13 @@ void TpgxEngine::splitBand(TpgxBand *band)
                 }
             }
         };
+        // An object that fits in no column is placed where it stands and
+        // overflows; what lies below it keeps its distance to the column's
+        // bottom, where the object is cut off, instead of to the hidden part.
+        const auto overflow = [&](TpgxComponent *object) {
+            inPart.insert(object);
+            pushDown(object, free - object->top() - object->height());
+        };
         for (qsizetype i = 0; i < work.size();) {
             TpgxComponent *object = work[i];
             auto *stretching = qobject_cast<TpgxStretcheable *>(object);
@@ -69,8 +77,33 @@ void TpgxEngine::splitBand(TpgxBand *band)
                 continue;
             }
             if (stretching && object->top() < free) {
+                const bool atColumnTop = freshColumn && object->top() < kTolerance;
                 object->setHeight(free - object->top());
-                const double left = stretching->drawNextPart();
+                double left = stretching->drawNextPart();
+                if (atColumnTop && std::abs(left - object->height()) < kTolerance) {
+                    // Not one line fits in a whole column: the part grows
+                    // until a line does, and overflows. What lies below
+                    // keeps its distance to what is left of the object.
+                    const double full = remaining.value(object);
+                    while (std::abs(left - object->height()) < kTolerance
+                           && object->height() < full - kTolerance) {
+                        object->setHeight(std::min(object->height() * 2, full));
+                        left = stretching->drawNextPart();
+                    }
+                    const double drawn = object->height() - left;
+                    object->setHeight(drawn);
+                    pushDown(object, free - object->top() - drawn);
+                    inPart.insert(object);
+                    remaining[object] -= drawn;
+                    const auto *memo = qobject_cast<TpgxCustomMemoView *>(object);
+                    if (memo ? memo->remainingText().trimmed().isEmpty()
+                             : remaining.value(object) < kTolerance) {
+                        work.removeAt(i);
+                        continue;
+                    }
+                    ++i;
+                    continue;
+                }
                 pushDown(object, left);
                 if (std::abs(left - object->height()) < kTolerance) {
                     object->setTop(free);
@@ -80,17 +113,33 @@ void TpgxEngine::splitBand(TpgxBand *band)
                     remaining[object] -= object->height() - left;
                 }
             } else if (!stretching && object->top() < free) {
+                if (freshColumn && object->height() > free + kTolerance) {
+                    overflow(object);
+                    work.removeAt(i);
+                    continue;
+                }
                 pushDown(object, free - object->top());
                 object->setTop(free);
             }
             ++i;
         }
-        // Nothing fits even on a fresh page or column: what is left is
-        // placed as it stands and overflows, instead of breaking for ever.
         if (inPart.isEmpty() && freshColumn) {
-            for (TpgxComponent *object : std::as_const(work))
-                inPart.insert(object);
-            work.clear();
+            if (free < kTolerance) {
+                // No room at all (headers fill the page): what is left is
+                // placed as it stands, instead of breaking for ever.
+                for (TpgxComponent *object : std::as_const(work))
+                    inPart.insert(object);
+                work.clear();
+            } else {
+                // Everything lies below this column: it starts here instead
+                // of leaving the column empty.
+                double top = work.first()->top();
+                for (const TpgxComponent *object : std::as_const(work))
+                    top = std::min(top, object->top());
+                for (TpgxComponent *object : std::as_const(work))
+                    object->setTop(object->top() - top);
+                continue;
+            }
         }
 
         double bottom = 0;

@@ -62,6 +62,20 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
     // that keeps it.
     int footerKeepPage = -1;
     int footerKeepStart = -1;
+    // Rows that a footer keep or a row of band columns may still move.
+    const bool movable = band->keepFooter() || band->columns() > 1;
+    struct Movable
+    {
+        int &runs;
+        bool on;
+        ~Movable()
+        {
+            if (on)
+                --runs;
+        }
+    } movableRun{m_movableRuns, movable};
+    if (movable)
+        ++m_movableRuns;
     while (!source->eof() && !terminated()) {
         if (rowPrintable(band, band->printIfDetailEmpty())) {
             if (firstRow) {
@@ -155,9 +169,12 @@ void TpgxEngine::advanceBandColumn(TpgxDataBand *band, double rowTop, int rowSta
     } else {
         // The row of columns does not fit: it moves whole.
         const double rowHeight = state.columnRowBottom - rowTop;
+        const QList<PageText> pageTexts = takePageTexts(rowStart);
         m_pages.cutObjects(rowStart);
         newColumn();
+        const int pasteBase = m_pages.currentPosition();
         m_pages.pasteObjects(m_curX, m_curY);
+        renumberPageTexts(pageTexts, pasteBase);
         m_curY += rowHeight;
     }
     if (band->visible()) {

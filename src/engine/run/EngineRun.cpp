@@ -185,6 +185,9 @@ void TpgxEngine::runPass()
     // A keep left over from a pass that ended early points into pages the
     // store has cleared since.
     dropKeep();
+    m_pageTexts.clear();
+    m_movingPageTexts.clear();
+    m_nextPageTexts.clear();
     if (TpgxDataSet *source = m_report.dataSet()) {
         source->first();
         while (!source->eof() && !terminated()) {

@@ -10,6 +10,8 @@
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
 
+#include <algorithm>
+
 TpgxBand *TpgxEngine::bandOfClass(const QMetaObject &bandClass) const
 {
     if (!m_curPage)
@@ -131,12 +133,16 @@ void TpgxEngine::openPage()
         showBand(overlay);
     m_curY = 0;
     m_columnTop = 0;
-    reprintHeaders();
-    markFreshTop();
+    // Below a header that filled the page nothing is placed: newPage goes
+    // on to a page without it.
+    m_headersFilledPage = !reprintHeaders();
+    if (!m_headersFilledPage)
+        markFreshTop();
 }
 
 void TpgxEngine::markFreshTop()
 {
+    m_headersFilledPage = false;
     m_freshPage = m_pages.currentPage();
     m_freshColumn = m_curColumn;
     m_freshY = m_curY;
@@ -148,8 +154,9 @@ bool TpgxEngine::atFreshTop() const
         && m_curY <= m_freshY + 0.0001;
 }
 
-void TpgxEngine::reprintHeaders()
+bool TpgxEngine::reprintHeaders()
 {
+    bool roomLeft = true;
     const double savedX = m_curX;
     const QList<HeaderEntry> entries = m_headers;
     for (const HeaderEntry &entry : entries) {
@@ -173,25 +180,55 @@ void TpgxEngine::reprintHeaders()
         const int absLine = m_absLineCounter;
         m_lineCounter = band->runState().lineCounter;
         m_absLineCounter = band->runState().absLineCounter;
-        m_inHeaderReprint = true;
+        // A title breaking to the next page reprints the headers there
+        // from inside this loop: the state goes back to what it was.
         struct Restore
         {
             TpgxEngine &e;
             int line, absLine;
+            bool inReprint;
+            TpgxBand *reprinted;
             ~Restore()
             {
-                e.m_inHeaderReprint = false;
+                e.m_inHeaderReprint = inReprint;
+                e.m_reprintedHeader = reprinted;
                 e.m_lineCounter = line;
                 e.m_absLineCounter = absLine;
             }
-        } restore{*this, line, absLine};
-        if (band->metaObject() == &TpgxReportTitle::staticMetaObject)
+        } restore{*this, line, absLine, m_inHeaderReprint, m_reprintedHeader};
+        m_inHeaderReprint = true;
+        m_reprintedHeader = entry.band;
+        // The title is the first content of the report: nothing placed
+        // above it but the page's frame.
+        if (band->metaObject() == &TpgxReportTitle::staticMetaObject) {
             unregisterHeader(band);
+            markFreshTop();
+        }
         showBand(band);
         if (isPageHeader)
             m_columnTop = entry.band->height();
+        // A data or group header that leaves no room below it on a fresh
+        // page would do so on every page: it is printed this once and not
+        // again.
+        const bool rowHeader = entry.band
+            && (qobject_cast<TpgxGroupHeader *>(entry.band)
+                || entry.band->metaObject() == &TpgxHeader::staticMetaObject);
+        if (rowHeader && freeSpace() < -0.0001) {
+            unregisterHeader(entry.band);
+            roomLeft = false;
+        }
     }
     m_curX = savedX;
+    return roomLeft;
+}
+
+bool TpgxEngine::reprintingRegisteredHeader() const
+{
+    if (!m_inHeaderReprint || !m_reprintedHeader)
+        return false;
+    return std::any_of(m_headers.cbegin(), m_headers.cend(), [this](const HeaderEntry &entry) {
+        return entry.band == m_reprintedHeader;
+    });
 }
 
 void TpgxEngine::showFooterLike(TpgxBand *band, bool applyPageRules)
@@ -298,6 +335,12 @@ void TpgxEngine::newPage()
     const bool moving = cutKeptObjects();
     finishPage();
     openPage();
+    if (m_headersFilledPage) {
+        // The headers that filled it are not reprinted on the next one.
+        addPageOutline();
+        finishPage();
+        openPage();
+    }
     if (moving)
         pasteKeptObjects();
     addPageOutline();

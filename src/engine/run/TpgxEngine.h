@@ -14,6 +14,7 @@ class TpgxComponent;
 class TpgxDataBand;
 class TpgxGroupHeader;
 class TpgxNullBand;
+class TpgxReportComponent;
 class TpgxReportPage;
 class TpgxView;
 
@@ -97,7 +98,12 @@ private:
     // PageFrame.cpp
     void startPageTemplate(TpgxReportPage *page);
     void openPage();
-    void reprintHeaders();
+    // False when a reprinted header left no room on the page.
+    bool reprintHeaders();
+    // A header still registered for reprinting is being reprinted: breaking
+    // the page for it would open a page that reprints it again, so it goes
+    // where it is, whatever room it takes (its child bands as well).
+    bool reprintingRegisteredHeader() const;
     void showFooterLike(TpgxBand *band, bool applyPageRules);
     void showColumnFooter();
     void registerHeader(TpgxBand *band);
@@ -153,6 +159,33 @@ private:
     bool cutKeptObjects();
     // On the new page: the kept bands, their outline entries and anchors.
     void pasteKeptObjects();
+    // Whether what is placed now may still be cut and moved to the next
+    // page (a keep runs, or the rows of a band that moves them).
+    bool placedObjectsMayMove() const { return m_keeping || m_movableRuns > 0; }
+    // A text that read Page or Page# is worked out again as the next page
+    // would show it, for the case that it moves there.
+    void noteNextPageText(TpgxReportComponent *object);
+    // After a band went to the store at `objectIndex`: its texts that show
+    // their page.
+    void recordPageTexts(TpgxBand *band, int objectIndex);
+    // A placed text that shows its page: where it is in the store (page,
+    // object, child), and the text it shows on the page after, numbered
+    // nextPage (logical) and nextPageIndex (Page#).
+    struct PageText
+    {
+        int page = 0;
+        int object = 0;
+        int child = 0;
+        int nextPage = 0;
+        int nextPageIndex = 0;
+        QString text;
+    };
+    // Cutting from `from` on the current page: the page texts that go, by
+    // their index among the cut objects.
+    QList<PageText> takePageTexts(int from);
+    // After pasting at `pasteBase` on the current page: the moved texts read
+    // this page's numbers, when it is the page they were worked out for.
+    void renumberPageTexts(const QList<PageText> &moved, int pasteBase);
     // VerticalBands.cpp
     void produceCells(TpgxBand *owner);
     void runVerticalLevel(const QList<TpgxDataBand *> &level);
@@ -191,6 +224,9 @@ private:
     double m_freshY = 0;
     double m_columnTop = 0;
     bool m_inHeaderReprint = false;
+    // The headers reprinted on the current page left no room below them.
+    bool m_headersFilledPage = false;
+    TpgxBand *m_reprintedHeader = nullptr;
     bool m_summaryInProgress = false;
     bool m_firstPageOfRun = false;
     bool m_suppressKeep = false;
@@ -207,6 +243,14 @@ private:
     int m_keepOutlineIndex = 0;
     int m_keepAnchor = -1;
     bool m_footerKeep = false;
+    // Page texts placed where they may move: recorded on placement, taken
+    // when cut, renumbered when pasted; the next page's texts of the band
+    // being calculated; the bands whose rows move whole (KeepFooter, band
+    // columns) now running.
+    QList<PageText> m_pageTexts;
+    QList<PageText> m_movingPageTexts;
+    QHash<const TpgxComponent *, PageText> m_nextPageTexts;
+    int m_movableRuns = 0;
     // Each band's shift tree, with the objects it was built for.
     struct BandShiftTree
     {

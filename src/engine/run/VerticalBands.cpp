@@ -11,6 +11,8 @@
 #include "report/pages/TpgxReportPage.h"
 #include "report/views/TpgxView.h"
 
+#include <utility>
+
 using pgx::BandKind;
 
 // A horizontal band crossed by vertical bands prints one row of cells:
@@ -98,16 +100,32 @@ void TpgxEngine::showVerticalCell(TpgxBand *column)
                 // A column wider than the page starts no strip of its own.
                 m_curX = 0;
                 m_cellBreaks.append(int(owner->objects().size()));
+                QList<TpgxBand *> headers;
+                double headersWidth = 0;
+                for (TpgxBand *header : std::as_const(m_verticalHeaders)) {
+                    if (header != column) {
+                        headers.append(header);
+                        headersWidth += header->width();
+                    }
+                }
+                // Headers that leave the column no room would put it past the
+                // right edge on every strip, one strip per column: the strip
+                // then starts with the column at the left edge instead.
+                if (headersWidth + column->width() > m_pageWidth)
+                    headers.clear();
                 const int line = m_lineCounter;
                 const int absLine = m_absLineCounter;
                 m_lineCounter = m_ownerLine;
                 m_absLineCounter = m_ownerAbsLine;
-                const QList<TpgxBand *> headers = m_verticalHeaders;
-                for (TpgxBand *header : headers)
-                    if (header != column)
-                        showVerticalCell(header);
+                for (TpgxBand *header : std::as_const(headers))
+                    showVerticalCell(header);
                 m_lineCounter = line;
                 m_absLineCounter = absLine;
+                // The headers were calculated with the row's own counters:
+                // this column's cells need its own again.
+                m_calcBand = isFooter ? column : owner;
+                updateSystemValues();
+                setCurrentObject(column);
             }
         }
         const QHash<const TpgxComponent *, TpgxBand *> &homes = m_curPage->runState().homeBands;
