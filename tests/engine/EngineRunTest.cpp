@@ -367,11 +367,11 @@ TEST_F(Engine, CancelStopsAScriptThatNeverEnds)
         rows->setRowCount(3);
         EngineReport::memo(rows, QStringLiteral("Cell"), QStringLiteral("x"))
             ->setOnBeforePrint(QStringLiteral("CellBeforePrint"));
-        r.report.setScriptText({QStringLiteral("var Entered: Integer;"),
-                                QStringLiteral("procedure CellBeforePrint(Sender: TObject);"),
-                                QStringLiteral("begin"), QStringLiteral("  Entered := Entered + 1;"),
-                                QStringLiteral("  while True do ;"), QStringLiteral("end;"),
-                                QStringLiteral("begin end.")});
+        r.report.setScriptText(
+            {QStringLiteral("var Entered: Integer;"),
+             QStringLiteral("procedure CellBeforePrint(Sender: TObject);"), QStringLiteral("begin"),
+             QStringLiteral("  Entered := Entered + 1;"), QStringLiteral("  while True do ;"),
+             QStringLiteral("end;"), QStringLiteral("begin end.")});
         pgx::script::TkxScript &program = pgx::engine::ReportEvaluation::of(r.report).script();
         auto entered = [&program] {
             pgx::script::TkxCustomVariable *v = program.find(QStringLiteral("Entered"));

@@ -88,9 +88,12 @@ TEST(PgrtoolScript, RunawayScriptsEndWithExitOne)
         QStringList options;
         const char *error;   // the start of stderr
     } cases[] = {
-        {"rec.pas", "procedure p;\nbegin\n  p\nend;\nbegin p end.\n", {},
+        {"rec.pas",
+         "procedure p;\nbegin\n  p\nend;\nbegin p end.\n",
+         {},
          "Stack overflow: script calls nest too deep for the machine stack"},
-        {"grow.js", "var s = \"abcdefghij\";\nwhile (true) s = s + s;\n",
+        {"grow.js",
+         "var s = \"abcdefghij\";\nwhile (true) s = s + s;\n",
          {QStringLiteral("--script-memory"), QStringLiteral("64")},
          "Out of memory: the script's values would take more than 64 MB (the ceiling for script "
          "values) at 2:14"},
@@ -100,8 +103,10 @@ TEST(PgrtoolScript, RunawayScriptsEndWithExitOne)
          {QStringLiteral("--script-memory"), QStringLiteral("16")},
          "Out of memory: the script's values would take more than 16 MB (the ceiling for script "
          "values) at 4:17"},
-        {"loop.js", "var i = 0;\nwhile (true) i = i + 1;\n",
-         {QStringLiteral("--timeout"), QStringLiteral("1")}, "pgrtool: stopped after 1 s (--timeout)"},
+        {"loop.js",
+         "var i = 0;\nwhile (true) i = i + 1;\n",
+         {QStringLiteral("--timeout"), QStringLiteral("1")},
+         "pgrtool: stopped after 1 s (--timeout)"},
         // A block left open names the file's last line.
         {"open.pas", "begin\n  x := 1;\n  x := 2;\n", {}, "';' expected at 3:9"},
     };

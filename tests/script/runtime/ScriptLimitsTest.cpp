@@ -166,8 +166,8 @@ struct MemoryCeiling
     ~MemoryCeiling() { memory::setCeiling(0); }
 };
 
-#define PGX_CEILING_1MB                                                                            \
-    "Out of memory: the script's values would take more than 1 MB (the ceiling for script "     \
+#define PGX_CEILING_1MB \
+    "Out of memory: the script's values would take more than 1 MB (the ceiling for script " \
     "values)"
 
 TEST(ScriptLimits, EndlessGrowthMeetsTheCeiling)
@@ -264,20 +264,23 @@ TEST(ScriptLimits, AHostStopsScriptsThatNeverEnd)
     } cases[] = {
         {kP, "begin while True do ; end."},
         {kP, "var i: Integer;\nbegin repeat i := i + 1 until False end."},
-        {kP, "var i, n: Integer;\nbegin for i := 0 to 2000000000 do for n := 0 to 2000000000 do ; "
-             "end."},
+        {kP,
+         "var i, n: Integer;\nbegin for i := 0 to 2000000000 do for n := 0 to 2000000000 do ; "
+         "end."},
         {kC, "int i;\n{ for (i = 0; i >= 0; i++) { } }"},
         {kJ, "while (true) {}"},
         {kB, "dim i\nfor i = 1 to 2000000000 step 1\nnext"},
         // A loop in a procedure stops its callers: nothing after the call runs.
-        {kP, "var after: Variant;\nprocedure spin; begin while True do ; end;\n"
-             "begin spin; after := 1; while True do ; end."},
+        {kP,
+         "var after: Variant;\nprocedure spin; begin while True do ; end;\n"
+         "begin spin; after := 1; while True do ; end."},
         // Recursion without a loop is asked at its calls.
         {kJ, "function f(n) { if (n == 0) return 0; return f(n - 1) + f(n - 1); }\nf(60);"},
         // The outer activations of a recursive procedure, which share the
         // stopped local scope, stop too.
-        {kP, "procedure p(n: Integer);\nbegin\n  if n > 0 then p(n - 1);\n  while True do ;\nend;\n"
-             "begin p(3) end."},
+        {kP,
+         "procedure p(n: Integer);\nbegin\n  if n > 0 then p(n - 1);\n  while True do ;\nend;\n"
+         "begin p(3) end."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
