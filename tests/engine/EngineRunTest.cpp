@@ -1,16 +1,22 @@
 // The engine's run over pages and bands: page breaks by free space, the
 // page frame (titles, headers, footers, summary), data bands with and
-// without data sources, master and detail, page numbers, scripts and the
-// report restored after the run.
+// without data sources, master and detail, page numbers, scripts, the
+// report restored after the run, and Cancel during a script.
 #include "engine/EngineTestSupport.h"
 
+#include "engine/run/EngineHost.h"
+#include "platform/Error.h"
 #include "report/data/TpgxCSVDataSet.h"
 #include "report/root/ReportDataSets.h"
+#include "script/runtime/Items.h"
+#include "script/runtime/Script.h"
 #include "support/GoldenFile.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 
 #include <functional>
 
@@ -309,6 +315,74 @@ TEST_F(Engine, ScriptAndRunErrorsFailThePreparation)
         EXPECT_TRUE(r.report.errorsText().contains(QLatin1String(c.error)))
             << r.report.errorsText().toStdString();
         EXPECT_EQ(r.pages.count(), 0);
+    }
+}
+
+// A program's host as the preview is one: pending events are processed
+// (a Cancel click, or here a timer, arrives there) and, when `cancelWhen`
+// says so, the report is cancelled as the Cancel button does it. A script
+// that goes on after Cancel fails the test instead of hanging it.
+class CancellingHost : public pgx::engine::EngineHost
+{
+public:
+    CancellingHost(TpgxReport &report, std::function<bool()> cancelWhen = {})
+        : m_report(report), m_cancelWhen(std::move(cancelWhen))
+    { }
+    void processEvents() override
+    {
+        ++calls;
+        QCoreApplication::processEvents();
+        if (m_cancelWhen && m_cancelWhen())
+            m_report.setTerminated(true);
+        if (m_report.terminated() && ++m_afterCancel > 200)
+            throw pgx::Error(QStringLiteral("the script went on after Cancel"));
+    }
+    int calls = 0;
+
+private:
+    TpgxReport &m_report;
+    std::function<bool()> m_cancelWhen;
+    int m_afterCancel = 0;
+};
+
+TEST_F(Engine, CancelStopsAScriptThatNeverEnds)
+{
+    {
+        SCOPED_TRACE("the report's script, cancelled by a timer");
+        EngineReport r;
+        r.band<TpgxMasterData>(QStringLiteral("Rows"), 0, 20)->setRowCount(3);
+        r.report.setScriptText(
+            {QStringLiteral("begin"), QStringLiteral("  while True do ;"), QStringLiteral("end.")});
+        CancellingHost host(r.report);
+        QTimer::singleShot(100, &r.report, [&r] { r.report.setTerminated(true); });
+        pgx::engine::prepareReport(r.report, r.pages, &host);
+        EXPECT_TRUE(r.report.terminated());
+        EXPECT_EQ(r.report.errorsText(), QString());
+        EXPECT_GE(host.calls, 1);
+    }
+    {
+        SCOPED_TRACE("an event handler, cancelled from the host");
+        EngineReport r;
+        auto *rows = r.band<TpgxMasterData>(QStringLiteral("Rows"), 0, 20);
+        rows->setRowCount(3);
+        EngineReport::memo(rows, QStringLiteral("Cell"), QStringLiteral("x"))
+            ->setOnBeforePrint(QStringLiteral("CellBeforePrint"));
+        r.report.setScriptText(
+            {QStringLiteral("var Entered: Integer;"),
+             QStringLiteral("procedure CellBeforePrint(Sender: TObject);"), QStringLiteral("begin"),
+             QStringLiteral("  Entered := Entered + 1;"), QStringLiteral("  while True do ;"),
+             QStringLiteral("end;"), QStringLiteral("begin end.")});
+        pgx::script::TkxScript &program = pgx::engine::ReportEvaluation::of(r.report).script();
+        auto entered = [&program] {
+            pgx::script::TkxCustomVariable *v = program.find(QStringLiteral("Entered"));
+            return v ? v->value.toInt64() : 0;
+        };
+        CancellingHost host(r.report, [&] { return entered() > 0; });
+        pgx::engine::prepareReport(r.report, r.pages, &host);
+        EXPECT_TRUE(r.report.terminated());
+        EXPECT_EQ(r.report.errorsText(), QString());
+        // The engine stopped too: no other row ran the handler.
+        EXPECT_EQ(entered(), 1);
     }
 }
 

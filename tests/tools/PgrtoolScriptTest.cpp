@@ -88,12 +88,25 @@ TEST(PgrtoolScript, RunawayScriptsEndWithExitOne)
         QStringList options;
         const char *error;   // the start of stderr
     } cases[] = {
-        {"rec.pas", "procedure p;\nbegin\n  p\nend;\nbegin p end.\n", {},
+        {"rec.pas",
+         "procedure p;\nbegin\n  p\nend;\nbegin p end.\n",
+         {},
          "Stack overflow: script calls nest too deep for the machine stack"},
-        {"grow.js", "var s = \"abcdefghij\";\nwhile (true) s = s + s;\n", {},
-         "Out of memory: a script value may take at most 1024 MB at 2:14"},
-        {"loop.js", "var i = 0;\nwhile (true) i = i + 1;\n",
-         {QStringLiteral("--timeout"), QStringLiteral("1")}, "pgrtool: stopped after 1 s (--timeout)"},
+        {"grow.js",
+         "var s = \"abcdefghij\";\nwhile (true) s = s + s;\n",
+         {QStringLiteral("--script-memory"), QStringLiteral("64")},
+         "Out of memory: the script's values would take more than 64 MB (the ceiling for script "
+         "values) at 2:14"},
+        {"list.pas",
+         "var l: TStringList;\nbegin\n  l := TStringList.Create;\n  while True do "
+         "l.Add('abcdefghij');\nend.\n",
+         {QStringLiteral("--script-memory"), QStringLiteral("16")},
+         "Out of memory: the script's values would take more than 16 MB (the ceiling for script "
+         "values) at 4:17"},
+        {"loop.js",
+         "var i = 0;\nwhile (true) i = i + 1;\n",
+         {QStringLiteral("--timeout"), QStringLiteral("1")},
+         "pgrtool: stopped after 1 s (--timeout)"},
         // A block left open names the file's last line.
         {"open.pas", "begin\n  x := 1;\n  x := 2;\n", {}, "';' expected at 3:9"},
     };
@@ -113,9 +126,73 @@ TEST(PgrtoolScript, RunawayScriptsEndWithExitOne)
     EXPECT_EQ(deep.out, QStringLiteral("r=100000\n"));
 #endif
 
-    ToolRun bad = pgrtool({QStringLiteral("script"), write("x.js", "x = 1;"),
-                           QStringLiteral("--timeout"), QStringLiteral("soon")});
-    EXPECT_EQ(bad.exitCode, 2);
+    for (const char *option : {"--timeout", "--script-memory"}) {
+        ToolRun bad = pgrtool({QStringLiteral("script"), write("x.js", "x = 1;"),
+                               QLatin1String(option), QStringLiteral("soon")});
+        EXPECT_EQ(bad.exitCode, 2) << option;
+    }
+}
+
+// A machine that has no more to give is not the ceiling: the message says
+// which of the two ended the script. The address space is turned down for
+// the tool, the ceiling up beyond it. (The sanitizers reserve more address
+// space than that and stop on a failed allocation themselves.)
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(PgrtoolScript, AFailedAllocationIsNotTheCeiling)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile grow(dir.filePath(QStringLiteral("grow.js")));
+    ASSERT_TRUE(grow.open(QIODevice::WriteOnly));
+    grow.write("var s = \"abcdefghij\";\nwhile (true) s = s + s;\n");
+    grow.close();
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("ulimit -v 1500000 && exec \"$0\" script \"$1\" "
+                                "--script-memory 1000000"),
+                 QStringLiteral(PGRTOOL_PATH), grow.fileName()});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(
+        QLatin1String("Out of memory: the machine had no memory left for the script")))
+        << qPrintable(err);
+    EXPECT_TRUE(err.trimmed().endsWith(QLatin1String("at 2:14"))) << qPrintable(err);
+}
+#endif
+
+// --timeout ends what never ends wherever a script runs: an expression
+// (eval wraps it in a function's text, so statements may follow it, or
+// follow the function in JScript) and a report's script (prepare).
+TEST(PgrtoolScript, TimeoutEndsEvalAndReportVerbs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile report(dir.filePath(QStringLiteral("loop.pgr")));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                 "<TpgxReport ScriptLanguage=\"PascalScript\" "
+                 "ScriptText.Text=\"begin&#13;&#10;  while True do ;&#13;&#10;end.\">\n"
+                 "  <TpgxReportPage Name=\"Page1\"/>\n"
+                 "</TpgxReport>\n");
+    report.close();
+    const QStringList runs[] = {
+        {QStringLiteral("eval"), QStringLiteral("0; while True do ; Result := 1")},
+        {QStringLiteral("eval"), QStringLiteral("--lang"), QStringLiteral("JScript"),
+         QStringLiteral("0); } while (true) {} function g() { return (1")},
+        {QStringLiteral("prepare"), report.fileName(), QStringLiteral("-o"),
+         dir.filePath(QStringLiteral("loop.pdf"))},
+    };
+    for (const QStringList &args : runs) {
+        ToolRun run = pgrtool(args + QStringList{QStringLiteral("--timeout"), QStringLiteral("1")});
+        EXPECT_EQ(run.exitCode, 1) << qPrintable(args.join(QLatin1Char(' ')));
+        // (Qt may warn about the environment first.)
+        EXPECT_TRUE(run.err.endsWith(QLatin1String("pgrtool: stopped after 1 s (--timeout)\n")))
+            << qPrintable(args.join(QLatin1Char(' '))) << ": " << qPrintable(run.err);
+        EXPECT_EQ(run.out, QString());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("loop.pdf"))));
 }
 
 TEST(PgrtoolEval, PrintsTheValueOrTheError)

@@ -2,6 +2,7 @@
 
 #include "engine/bindings/ScriptPreparation.h"
 #include "engine/expressions/ReportEvaluation.h"
+#include "engine/run/EngineHost.h"
 #include "engine/run/TpgxEngine.h"
 #include "platform/Error.h"
 #include "platform/format/TextFormat.h"
@@ -9,6 +10,7 @@
 #include "report/resources/TpgxResources.h"
 #include "report/root/ReportDataSets.h"
 #include "report/root/TpgxReport.h"
+#include "script/runtime/RunHost.h"
 #include "script/runtime/Script.h"
 #include "script/runtime/Statements.h"
 #include "script/value/ScriptError.h"
@@ -18,6 +20,37 @@
 namespace pgx::engine {
 
 namespace {
+
+// What the report's scripts ask while they run: the program's pending
+// events (through the engine host, so that the progress window's Cancel
+// can be clicked during a script's loop), and the report's Terminated flag,
+// which stops them. The script layer knows neither the report nor Qt
+// Widgets.
+class ReportRunHost final : public script::TkxRunHost
+{
+public:
+    ReportRunHost(TpgxReport &report, script::TkxScript &script, EngineHost *host)
+        : m_report(report), m_script(script), m_host(host), m_saved(script.runHost())
+    {
+        m_script.setRunHost(this);
+    }
+    ~ReportRunHost() override { m_script.setRunHost(m_saved); }
+    ReportRunHost(const ReportRunHost &) = delete;
+    ReportRunHost &operator=(const ReportRunHost &) = delete;
+
+    void processEvents() override
+    {
+        if (m_host)
+            m_host->processEvents();
+    }
+    bool stopRequested() override { return m_report.terminated(); }
+
+private:
+    TpgxReport &m_report;
+    script::TkxScript &m_script;
+    EngineHost *m_host;
+    script::TkxRunHost *m_saved;
+};
 
 bool prepareScript(TpgxReport &report, TpgxCustomEngine &engine)
 {
@@ -64,6 +97,7 @@ bool prepareReport(TpgxReport &report, TpgxPreviewPages &pages, EngineHost *host
     {
         TpgxEngine engine(report, pages);
         engine.setHost(host);
+        const ReportRunHost runHost(report, ReportEvaluation::of(report).script(), host);
         try {
             runScriptAndEngine(report, engine);
         } catch (const pgx::Error &error) {

@@ -1,7 +1,9 @@
 #include "engine/run/TpgxCustomEngine.h"
 
+#include "engine/expressions/ReportEvaluation.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/root/TpgxReport.h"
+#include "script/runtime/Script.h"
 
 #include <cmath>
 
@@ -19,6 +21,9 @@ bool TpgxCustomEngine::doublePass() const
 void TpgxCustomEngine::stopReport()
 {
     m_report.setTerminated(true);
+    // Stopping the report stops its script too: a script that called
+    // StopReport goes no further.
+    pgx::engine::ReportEvaluation::of(m_report).script().terminate();
 }
 
 void TpgxCustomEngine::addAnchor(const QString &text)

@@ -234,6 +234,7 @@ void TStrings::setStrings(const QStringList &strings)
 
 int TStrings::addObject(const QString &s, qint64 object)
 {
+    m_charge.add(itemBytes(s));
     m_strings.append(s);
     m_objects.append(object);
     return int(m_strings.size() - 1);
@@ -243,6 +244,7 @@ void TStrings::insertObject(int index, const QString &s, qint64 object)
 {
     if (index < 0 || index > m_strings.size())
         listIndexError(index);
+    m_charge.add(itemBytes(s));
     m_strings.insert(index, s);
     m_objects.insert(index, object);
 }
@@ -260,11 +262,13 @@ void TStrings::clear()
 {
     m_strings.clear();
     m_objects.clear();
+    m_charge.resize(0);
 }
 
 void TStrings::removeAt(int index)
 {
     checkIndex(index);
+    m_charge.add(-itemBytes(m_strings[index]));
     m_strings.removeAt(index);
     m_objects.removeAt(index);
 }
@@ -300,6 +304,7 @@ void TStrings::move(int curIndex, int newIndex)
     checkIndex(newIndex);
     const QString s = m_strings.takeAt(curIndex);
     const qint64 o = m_objects.takeAt(curIndex);
+    m_charge.add(-itemBytes(s));   // charged again as it goes back in
     insertObject(newIndex, s, o);
 }
 
@@ -312,6 +317,7 @@ QString TStrings::get(int index) const
 void TStrings::put(int index, const QString &s)
 {
     checkIndex(index);
+    m_charge.add(itemBytes(s) - itemBytes(m_strings[index]));
     m_strings[index] = s;
 }
 
@@ -430,6 +436,7 @@ int TStringList::addObject(const QString &s, qint64 object)
             throw ScriptError(QStringLiteral("String list does not allow duplicates"),
                               QStringLiteral("EStringListError"));
     }
+    m_charge.add(itemBytes(s));
     m_strings.insert(index, s);
     m_objects.insert(index, object);
     return index;
@@ -507,6 +514,8 @@ qint64 TStream::write(const QByteArray &bytes)
 {
     if (!m_device)
         return 0;
+    if (m_inMemory)
+        m_charge.resize(std::max(size(), position() + bytes.size()));
     const qint64 written = m_device->write(bytes);
     if (written < 0)
         throw ScriptError(QStringLiteral("Stream write error"), QStringLiteral("EWriteError"));
@@ -568,6 +577,7 @@ TMemoryStream::TMemoryStream(QObject *parent) : TStream(parent)
     auto buffer = std::make_unique<QBuffer>();
     buffer->open(QIODevice::ReadWrite);
     m_device = std::move(buffer);
+    m_inMemory = true;
 }
 
 QByteArray TMemoryStream::bytes() const
@@ -583,6 +593,7 @@ void TMemoryStream::clear()
 void TMemoryStream::loadFromBytes(const QByteArray &bytes)
 {
     auto *buffer = static_cast<QBuffer *>(m_device.get());
+    m_charge.resize(bytes.size());
     buffer->close();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadWrite);

@@ -6,6 +6,7 @@
 // are registered by ClassesModule.
 
 #include "platform/FileAccessPolicy.h"
+#include "script/value/ScriptMemory.h"
 
 #include <QtCore/QIODevice>
 #include <QtCore/QList>
@@ -108,8 +109,17 @@ public:
 
 protected:
     void checkIndex(qint64 index) const;
+    // What one item holds, as charged to the script memory: its characters
+    // and the list's own entries for it.
+    static qint64 itemBytes(const QString &s)
+    {
+        return 48 + qint64(s.size()) * qint64(sizeof(QChar));
+    }
     QStringList m_strings;
     QList<qint64> m_objects;
+    // The items' bytes: a list that grows without end meets the ceiling
+    // of script values as a string would.
+    memory::Charge m_charge;
 };
 
 class TStringList : public TStrings
@@ -166,6 +176,10 @@ public:
 
 protected:
     std::unique_ptr<QIODevice> m_device;
+    // A memory stream's bytes, charged to the script memory (a file
+    // stream's are on disk).
+    bool m_inMemory = false;
+    memory::Charge m_charge;
 };
 
 class TFileStream : public TStream

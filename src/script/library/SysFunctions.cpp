@@ -306,10 +306,12 @@ void registerStrings(TkxScript &s)
             if (length > Variant::kMaxArrayElements)
                 throw ScriptError(QStringLiteral("Invalid length: %1").arg(length),
                                   QStringLiteral("ERangeError"));
-            if (length < text.size())
+            if (length < text.size()) {
                 text.truncate(length);
-            else
+            } else {
+                Variant::checkStringSize(length);
                 text += QString(length - text.size(), QLatin1Char(' '));
+            }
             h.setParam(0, v.type() == varOleStr ? Variant(text) : str(text));
         } else if (v.isArray()) {
             v.redimArray(v.arrayBound(0).low + length - 1);

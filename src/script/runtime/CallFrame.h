@@ -6,6 +6,7 @@
 // passes here on every call.
 
 #include "script/runtime/Items.h"
+#include "script/runtime/RunHost.h"
 #include "script/runtime/Script.h"
 #include "script/runtime/StackLimit.h"
 #include "script/runtime/Statements.h"
@@ -44,8 +45,13 @@ public:
             m_mainRun->currentScope = m_savedScope;
         m_proc->executing = m_savedExecuting;
         m_local->running = m_savedExecuting;
-        // An outer activation of the same procedure goes on with its flags.
-        m_local->flags = m_savedExecuting ? m_savedFlags : 0;
+        // An outer activation of the same procedure goes on with its flags,
+        // and is stopped too when the script was terminated during this
+        // one: else a recursion without loops, stopped at one call, would
+        // go on at the next.
+        m_local->flags = m_savedExecuting
+            ? quint8(m_savedFlags | (m_local->flags & TkxScript::TerminatedFlag))
+            : 0;
     }
     CallStateGuard(const CallStateGuard &) = delete;
     CallStateGuard &operator=(const CallStateGuard &) = delete;
@@ -67,6 +73,9 @@ Q_ALWAYS_INLINE Variant TkxProcVariable::run()
     TkxScript *local = m_local.get();
     TkxScript *mainRun = local->findMainRun();
     callframe::CallStateGuard state(this, local, mainRun);
+    // Recursion that runs long without a loop (Fibonacci) still lets
+    // events be processed and stops when the host asks.
+    runpoll::tick(local);
     // The body is a plain statement list: run in place, not through Execute.
     if (TkxStatement *body = local->mainStatement())
         body->runListInline();

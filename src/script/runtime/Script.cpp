@@ -214,6 +214,14 @@ void TkxScript::setFileAccessSource(FileAccessSource source)
     m_fileAccess = std::move(source);
 }
 
+TkxRunHost *TkxScript::runHost() const
+{
+    for (const TkxScript *s = this; s; s = s->m_parent)
+        if (s->m_runHost)
+            return s->m_runHost;
+    return nullptr;
+}
+
 TkxScript *TkxScript::program()
 {
     TkxScript *s = this;

@@ -13,6 +13,7 @@
 
 namespace pgx::script {
 
+class TkxRunHost;
 class TkxStatement;
 
 // The script component, and every scope: the program, each procedure's
@@ -75,6 +76,12 @@ public:
     // (the script's own folder); empty: the current folder.
     QString unitFolder() const { return m_unitFolder; }
     void setUnitFolder(const QString &folder) { m_unitFolder = folder; }
+
+    // The host a run asks now and then to process events and whether to
+    // stop (RunHost.h): the first set from this scope up to the program;
+    // none by default. Not owned.
+    TkxRunHost *runHost() const;
+    void setRunHost(TkxRunHost *host) { m_runHost = host; }
 
     // Scope state.
     TkxScript *parentScope() const { return m_parent; }
@@ -210,6 +217,7 @@ private:
     mutable FileAccessSource m_fileAccess;
     QString m_unitFolder;
     TkxScript *m_parent = nullptr;
+    TkxRunHost *m_runHost = nullptr;
     std::vector<Entry> m_items;
     std::unique_ptr<TkxStatement> m_mainStatement;
     QHash<QString, QList<int>> m_executableLines;

@@ -1,8 +1,10 @@
 #include "script/runtime/Statements.h"
 
 #include "platform/format/NumberText.h"
+#include "script/runtime/RunHost.h"
 #include "script/runtime/Script.h"
 #include "script/value/ScriptError.h"
+#include "script/value/ScriptMemory.h"
 #include "script/value/VariantOps.h"
 
 #include <new>
@@ -72,8 +74,9 @@ void TkxStatement::rethrowFromStatement(size_t i) const
         throw error;
     } catch (const std::bad_alloc &) {
         // A script that asks for more than the machine has ends, the host
-        // goes on: the allocation that failed was the script's own.
-        ScriptError error(Variant::outOfMemoryText(), QStringLiteral("EOutOfMemory"));
+        // goes on: the allocation that failed was the script's own. (The
+        // ceiling for script values raises its own message before this.)
+        ScriptError error(memory::allocationFailedText(), QStringLiteral("EOutOfMemory"));
         if (at)
             error.setPosition(at->m_pos, at->m_unit);
         throw error;
@@ -257,6 +260,7 @@ void TkxRepeatStmt::execute()
     TkxScript *const s = m_script;
     for (;;) {
         runBody();
+        runpoll::tick(s);
         if (s->flags & kStopLoop)
             break;
         s->flags &= quint8(~TkxScript::ContinueFlagBit);
@@ -279,6 +283,7 @@ void TkxWhileStmt::execute()
     TkxScript *const s = m_script;
     while (!(s->flags & TkxScript::TerminatedFlag) && m_condition->isTrue()) {
         runBody();
+        runpoll::tick(s);
         if (s->flags & kStopLoop)
             break;
         s->flags &= quint8(~TkxScript::ContinueFlagBit);
@@ -312,6 +317,7 @@ void TkxForStmt::execute()
             else
                 m_variable->setValue(Variant::fromInt(v));
             runBody();
+            runpoll::tick(s);
             if (s->flags & kStopLoop)
                 break;
             s->flags &= quint8(~TkxScript::ContinueFlagBit);
@@ -357,6 +363,7 @@ void TkxVbForStmt::execute()
             }
             m_variable->value.setInt(v, wide);
             runBody();
+            runpoll::tick(s);
             if (s->flags & kStopLoop) {
                 s->flags &= quint8(~TkxScript::BreakFlagBit);
                 return;
@@ -377,6 +384,7 @@ void TkxVbForStmt::execute()
         else
             m_variable->setValue(current);
         runBody();
+        runpoll::tick(s);
         if (s->flags & kStopLoop)
             break;
         s->flags &= quint8(~TkxScript::ContinueFlagBit);
@@ -420,6 +428,7 @@ void TkxCppForStmt::execute()
     m_init->execute();
     while (!(s->flags & TkxScript::TerminatedFlag) && (!m_condition || m_condition->isTrue())) {
         runBody();
+        runpoll::tick(s);
         if (s->flags & kStopLoop)
             break;
         s->flags &= quint8(~TkxScript::ContinueFlagBit);

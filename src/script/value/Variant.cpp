@@ -3,22 +3,52 @@
 #include "platform/format/DateTime.h"
 #include "platform/format/NumberText.h"
 #include "script/value/ScriptError.h"
+#include "script/value/ScriptMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace pgx::script {
 
 namespace fmt = pgx::format;
 
+// Each box charges what it holds to the script memory count (its own size
+// and the capacity of its text or elements) and gives it back when freed;
+// `recharge` follows a change of that capacity.
 struct Variant::StringBox
 {
+    explicit StringBox(const QString &t) : text(t) { recharge(); }
+    ~StringBox() { memory::charge(-charged); }
+    void recharge() noexcept
+    {
+        const qint64 now = qint64(sizeof(StringBox)) + text.capacity() * qint64(sizeof(QChar));
+        if (now != charged)
+            memory::charge(now - charged);
+        charged = now;
+    }
+
     std::atomic<int> ref{1};
     QString text;
+    qint64 charged = 0;
 };
 
 struct Variant::ArrayBox
 {
+    ArrayBox() = default;
+    ~ArrayBox() { memory::charge(-charged); }
+    ArrayBox(const ArrayBox &) = delete;
+    ArrayBox &operator=(const ArrayBox &) = delete;
+    void recharge() noexcept
+    {
+        const qint64 now
+            = qint64(sizeof(ArrayBox)) + qint64(data.capacity()) * qint64(sizeof(Variant));
+        if (now != charged)
+            memory::charge(now - charged);
+        charged = now;
+    }
+
     std::atomic<int> ref{1};
     VarType elementType = varVariant;
     QList<ArrayBound> bounds;
@@ -26,7 +56,23 @@ struct Variant::ArrayBox
     // 1 plus the deepest array held (never lowered): copying, comparing and
     // freeing recurse over nesting, so it is bounded.
     int depth = 1;
+    qint64 charged = 0;
 };
+
+namespace {
+// The capacity a value grows to when `need` elements no longer fit in
+// `capacity`: doubled, so that growing piece by piece stays linear, or
+// only what is needed when the doubled size would pass the memory ceiling.
+// Raises the ceiling error when not even that fits.
+qint64 grownCapacity(qint64 need, qint64 capacity, qint64 elementBytes)
+{
+    const qint64 doubled = std::max(need, capacity * 2);
+    if (memory::fits((doubled - capacity) * elementBytes))
+        return doubled;
+    memory::check((need - capacity) * elementBytes);
+    return need;
+}
+}   // namespace
 
 void Variant::retain() const noexcept
 {
@@ -52,9 +98,7 @@ void Variant::release() noexcept
 
 Variant::Variant(const QString &wide) : m_type(varOleStr)
 {
-    auto *box = new StringBox;
-    box->text = wide;
-    m_d.p = box;
+    m_d.p = new StringBox(wide);
 }
 
 bool Variant::appendStringInPlace(const Variant &tail, bool anyStringType)
@@ -66,35 +110,21 @@ bool Variant::appendStringInPlace(const Variant &tail, bool anyStringType)
     auto *box = static_cast<StringBox *>(m_d.p);
     if (box->ref.load(std::memory_order_acquire) != 1 || box == tail.m_d.p)
         return false;
-    checkStringSize(box->text.size() + tail.stringRef().size());
-    box->text.append(tail.stringRef());
+    const QString &more = tail.stringRef();
+    const qint64 need = qint64(box->text.size()) + more.size();
+    const qint64 capacity = box->text.capacity();
+    // The growth is chosen here, not by QString, so that it is tested
+    // against the ceiling before anything is allocated.
+    if (need > capacity)
+        box->text.reserve(qsizetype(grownCapacity(need, capacity, sizeof(QChar))));
+    box->text.append(more);
+    box->recharge();
     return true;
-}
-
-namespace {
-std::atomic<qint64> gMaxValueBytes{Variant::kDefaultMaxValueBytes};
-}
-
-qint64 Variant::maxValueBytes()
-{
-    return gMaxValueBytes.load(std::memory_order_relaxed);
-}
-
-void Variant::setMaxValueBytes(qint64 bytes)
-{
-    gMaxValueBytes.store(bytes > 0 ? bytes : kDefaultMaxValueBytes, std::memory_order_relaxed);
 }
 
 void Variant::checkStringSize(qint64 characters)
 {
-    if (Q_UNLIKELY(characters * qint64(sizeof(QChar)) > maxValueBytes()))
-        throw ScriptError(outOfMemoryText(), QStringLiteral("EOutOfMemory"));
-}
-
-QString Variant::outOfMemoryText()
-{
-    return QStringLiteral("Out of memory: a script value may take at most %1 MB")
-        .arg(maxValueBytes() / (1024 * 1024));
+    memory::check(qint64(sizeof(StringBox)) + characters * qint64(sizeof(QChar)));
 }
 
 Variant Variant::fromString8(const QString &text)
@@ -394,13 +424,15 @@ Variant Variant::createArray(const QList<ArrayBound> &bounds, VarType elementTyp
             throwArrayBoundsError(true);
         total *= b.count();
     }
-    auto *box = new ArrayBox;
+    memory::check(qint64(sizeof(ArrayBox)) + total * qint64(sizeof(Variant)));
+    auto box = std::make_unique<ArrayBox>();
     box->elementType = elementType;
     box->bounds = bounds;
     box->data.assign(size_t(total), zeroOf(elementType));
+    box->recharge();
     Variant v;
     v.m_type = quint16(varArray | (elementType & varTypeMask));
-    v.m_d.p = box;
+    v.m_d.p = box.release();
     return v;
 }
 
@@ -478,14 +510,17 @@ void Variant::detachArray()
     ArrayBox *box = arrayBox();
     if (box->ref.load(std::memory_order_acquire) == 1)
         return;
-    auto *copy = new ArrayBox;
+    // A copy is a growth: another holder keeps the original.
+    memory::check(qint64(sizeof(ArrayBox)) + qint64(box->data.size()) * qint64(sizeof(Variant)));
+    auto copy = std::make_unique<ArrayBox>();
     copy->elementType = box->elementType;
     copy->bounds = box->bounds;
     copy->data = box->data;
     copy->depth = box->depth;
+    copy->recharge();
     release();
     m_type = quint16(varArray | (copy->elementType & varTypeMask));
-    m_d.p = copy;
+    m_d.p = copy.release();
 }
 
 void Variant::setArrayElement(const qint64 *indices, int count, const Variant &value)
@@ -523,8 +558,12 @@ void Variant::redimArray(qint64 newHigh)
         throwArrayBoundsError(true);
     detachArray();
     ArrayBox *box = arrayBox();
+    const qint64 capacity = qint64(box->data.capacity());
+    if (count > capacity)
+        box->data.reserve(size_t(grownCapacity(count, capacity, sizeof(Variant))));
     box->bounds[0].high = newHigh;
     box->data.resize(size_t(count), zeroOf(box->elementType));
+    box->recharge();
 }
 
 }   // namespace pgx::script

@@ -261,18 +261,10 @@ public:
             || t == varByte || t == varWord || t == varLongWord;
     }
 
-    // The ceiling on one script value, so that a script that grows a
-    // string without end stops with "Out of memory" long before the machine
-    // runs out. ### one value at a time: the values of all of a report's
-    // scripts together are not yet counted.
-    static constexpr qint64 kDefaultMaxValueBytes = qint64(1) << 30;
-    static qint64 maxValueBytes();
-    static void setMaxValueBytes(qint64 bytes);   // 0 or less: the default
-    // Raises "Out of memory" when a string of this many characters would
-    // pass the ceiling.
+    // Raises "Out of memory" when a new string of this many characters
+    // would take the script values past their ceiling (ScriptMemory.h);
+    // called where strings grow, before they are allocated.
     static void checkStringSize(qint64 characters);
-    // The message of a failed allocation, naming the ceiling.
-    static QString outOfMemoryText();
 
     // Upper limit of elements in one array; protects against scripts that
     // ask for absurd bounds.

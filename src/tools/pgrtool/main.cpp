@@ -1,4 +1,5 @@
 #include "access_options.h"
+#include "memory_option.h"
 #include "password_options.h"
 #include "verb.h"
 #include "watchdog.h"
@@ -15,10 +16,13 @@ namespace {
 void printHelp(QTextStream &out)
 {
     out << "Usage: pgrtool [--help | --version] VERB [ARGS...] [--timeout SECONDS]\n"
-           "              [--allow-read DIR]... [--allow-write DIR]...\n"
+           "              [--script-memory MB] [--allow-read DIR]... [--allow-write DIR]...\n"
            "              [--password-file FILE]\n"
            "Headless tool for Pagoryn report templates.\n"
            "--timeout ends a verb that runs longer with exit 1.\n"
+           "--script-memory is the ceiling for what the scripts' values hold\n"
+           "together (1024 MB by default); a script that grows past it ends with\n"
+           "\"Out of memory\" and exit 1.\n"
            "Templates and their scripts read files only below the template's own\n"
            "folder and the template folder, and write only to the temporary folder;\n"
            "--allow-read lets them read below DIR too, --allow-write read and write.\n"
@@ -84,6 +88,11 @@ int main(int argc, char **argv)
     QString timeoutError;
     if (!takeTimeoutOption(args, timeoutError)) {
         err << "pgrtool " << first << ": " << timeoutError << '\n';
+        return ExitUsage;
+    }
+    QString memoryError;
+    if (!takeScriptMemoryOption(args, memoryError)) {
+        err << "pgrtool " << first << ": " << memoryError << '\n';
         return ExitUsage;
     }
     pgx::FileAccessPolicy fileAccess;

@@ -1,17 +1,21 @@
 // What stops a script that real programs would not: recursion bounded by
 // the machine stack (deep enough for real programs, an error for runaway
-// ones, whatever the frames around each call cost).
+// ones, whatever the frames around each call cost), the ceiling for what
+// script values hold together, and a host that asks a script to stop.
 
 #include "script/analyser/AnalyserTestUtil.h"
 
+#include "script/runtime/RunHost.h"
 #include "script/runtime/StackLimit.h"
 #include "script/value/ScriptError.h"
+#include "script/value/ScriptMemory.h"
 #include "script/value/Variant.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,23 +159,142 @@ TEST(ScriptLimits, ReserveFollowsTheLargestCall)
     EXPECT_GT(stacklimit::roomLeft(), 0);
 }
 
-TEST(ScriptLimits, EndlessGrowthIsOutOfMemory)
+// Turns the ceiling for script values down for a test, and back.
+struct MemoryCeiling
 {
-    Variant::setMaxValueBytes(1024 * 1024);
-    // Appending in place and joining into a new value both meet the
-    // ceiling; a script's own try can catch the error.
+    explicit MemoryCeiling(qint64 bytes) { memory::setCeiling(bytes); }
+    ~MemoryCeiling() { memory::setCeiling(0); }
+};
+
+#define PGX_CEILING_1MB \
+    "Out of memory: the script's values would take more than 1 MB (the ceiling for script " \
+    "values)"
+
+TEST(ScriptLimits, EndlessGrowthMeetsTheCeiling)
+{
+    const MemoryCeiling ceiling(1024 * 1024);
+    // Every way a script grows meets the ceiling before it allocates, and
+    // the ceiling bounds values together, not one at a time: the last row's
+    // strings are small. A script's own try can catch the error.
     const RunCase cases[] = {
         {kJ, "var s = \"abcdefghij\";\nwhile (true) s = s + \"abcdefghij\";", "s",
-         "error: Out of memory: a script value may take at most 1 MB at 2:14"},
+         "error: " PGX_CEILING_1MB " at 2:14"},
         {kP, "var s, t: String;\nbegin s := 'ab'; while True do begin t := s + s; s := t end end.",
-         "s", "error: Out of memory: a script value may take at most 1 MB at 2:38"},
+         "s", "error: " PGX_CEILING_1MB " at 2:38"},
         {kP,
          "var s, m: String;\nbegin s := 'ab';\n"
          "try while True do s := s + s; except m := ExceptionMessage end end.",
-         "m", "Out of memory: a script value may take at most 1 MB"},
+         "m", PGX_CEILING_1MB},
+        {kP,
+         "var l: TStringList;\nbegin l := TStringList.Create;\n"
+         "while True do l.Add('abcdefghij') end.",
+         "l", "error: " PGX_CEILING_1MB " at 3:15"},
+        {kP,
+         "var m: TMemoryStream;\nbegin m := TMemoryStream.Create;\n"
+         "while True do m.Write('abcdefghij', 10) end.",
+         "m", "error: " PGX_CEILING_1MB " at 3:15"},
+        {kP,
+         "var a: array[0..0] of Variant; i: Integer;\nbegin i := 1;\n"
+         "while True do begin i := i * 2; SetLength(a, i) end end.",
+         "a", "error: " PGX_CEILING_1MB " at 3:33"},
+        {kP,
+         "var a: array[0..29999] of Variant; i: Integer;\nbegin\n"
+         "for i := 0 to 29999 do a[i] := 'abcdefghij' + IntToStr(i) end.",
+         "a", "error: " PGX_CEILING_1MB " at 3:24"},
     };
     expectRunValues(cases);
-    Variant::setMaxValueBytes(0);
+}
+
+// What values charge they give back when they go: after a run that built
+// strings, arrays, a string list and a memory stream, and the script's
+// end, the count is where it was.
+TEST(ScriptLimits, ValuesGiveBackWhatTheyCharge)
+{
+    const QString text = QStringLiteral(
+        "var a: array[0..999] of Variant; l: TStringList; m: TMemoryStream; s: String;\n"
+        "  i: Integer;\nbegin l := TStringList.Create;\n"
+        "  m := TMemoryStream.Create; s := '';\n"
+        "  for i := 0 to 999 do begin a[i] := 'abcdefghij' + IntToStr(i); l.Add(a[i]);\n"
+        "    m.Write(a[i], 10); s := s + a[i] end;\n"
+        "  SetLength(a, 2000); l.Delete(0); l[0] := s\nend.");
+    auto run = [&](qint64 *during) {
+        auto program = compileScript(kP, text);
+        ASSERT_EQ(program->errorMessage, QString());
+        program->execute();
+        *during = memory::inUse();
+    };
+    qint64 during = 0;
+    run(&during);   // the first run makes what the library keeps for good
+    const qint64 before = memory::inUse();
+    run(&during);
+    // 1,000 strings in the array, the list and the stream, and their join.
+    EXPECT_GT(during - before, 4 * 1000 * 20);
+    EXPECT_EQ(memory::inUse(), before);
+}
+
+// A host that asks the script to stop once it has processed events
+// `stopAt` times. Should the script go on regardless, the test fails
+// instead of hanging.
+class StoppingHost : public TkxRunHost
+{
+public:
+    explicit StoppingHost(int stopAt) : m_stopAt(stopAt) { }
+    void processEvents() override { ++events; }
+    bool stopRequested() override
+    {
+        if (events < m_stopAt)
+            return false;
+        if (++m_asked > 100000)
+            throw std::runtime_error("the script went on after it was asked to stop");
+        return true;
+    }
+    int events = 0;
+
+private:
+    int m_stopAt;
+    int m_asked = 0;
+};
+
+TEST(ScriptLimits, AHostStopsScriptsThatNeverEnd)
+{
+    const struct
+    {
+        QString language;
+        const char *text;
+    } cases[] = {
+        {kP, "begin while True do ; end."},
+        {kP, "var i: Integer;\nbegin repeat i := i + 1 until False end."},
+        {kP,
+         "var i, n: Integer;\nbegin for i := 0 to 2000000000 do for n := 0 to 2000000000 do ; "
+         "end."},
+        {kC, "int i;\n{ for (i = 0; i >= 0; i++) { } }"},
+        {kJ, "while (true) {}"},
+        {kB, "dim i\nfor i = 1 to 2000000000 step 1\nnext"},
+        // A loop in a procedure stops its callers: nothing after the call runs.
+        {kP,
+         "var after: Variant;\nprocedure spin; begin while True do ; end;\n"
+         "begin spin; after := 1; while True do ; end."},
+        // Recursion without a loop is asked at its calls.
+        {kJ, "function f(n) { if (n == 0) return 0; return f(n - 1) + f(n - 1); }\nf(60);"},
+        // The outer activations of a recursive procedure, which share the
+        // stopped local scope, stop too.
+        {kP,
+         "procedure p(n: Integer);\nbegin\n  if n > 0 then p(n - 1);\n  while True do ;\nend;\n"
+         "begin p(3) end."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto program = compileScript(c.language, QString::fromUtf8(c.text));
+        ASSERT_EQ(program->errorMessage, QString());
+        StoppingHost host(2);
+        program->setRunHost(&host);
+        EXPECT_NO_THROW(program->execute());
+        EXPECT_GE(host.events, 2);   // events were processed while it looped
+        EXPECT_FALSE(program->running);
+        if (TkxCustomVariable *after = program->find(QStringLiteral("after"))) {
+            EXPECT_TRUE(after->value.isNull());
+        }
+    }
 }
 
 // The keyed messages of the traps that programs from other dialects fall
