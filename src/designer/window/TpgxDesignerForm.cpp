@@ -12,6 +12,7 @@
 #include "designer/form/TSampleFormat.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/form/WindowLayout.h"
+#include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/Autosave.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
@@ -78,6 +79,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
     buildLayout();
     buildActions();
+    addInspectorDock(*this);
     applySettings();
     reloadFromReport();
     offerAutosave();

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "designer/inspector/TpgxPropertyEditor.h"
+#include "designer/inspector/TpgxPropertyList.h"
+
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QWidget>
+#include <QtCore/QSet>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMainWindow;
+class QTabBar;
+class QToolButton;
+class TpgxDesignerForm;
+
+namespace pgx::designer {
+
+class DesignerModel;
+
+// The rows of the inspector: names left, values right, "+"/"-" boxes for
+// rows with rows below them, an edit box over the current value with its
+// drop-down and "..." buttons. All it knows of values is what the editors
+// say; changes go through them (and so through the designer model).
+class InspectorGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    struct Row
+    {
+        TpgxPropertyItem *item = nullptr;
+        int level = 0;
+    };
+
+    explicit InspectorGrid(QWidget *parent = nullptr);
+
+    // Shows `list` (not owned); the row of the same name as the current
+    // one stays current.
+    void setList(TpgxPropertyList *list);
+    const QList<Row> &rows() const { return m_rows; }
+    int rowOf(const QString &name) const;   // top-level or expanded rows, -1 when none
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row);
+    QString currentName() const;
+    void setExpanded(int row, bool expanded);
+    // The edit box's text into the current row's editor.
+    void commit();
+    // Runs the current row's EditValue (double click, "...", Enter on a dialog row).
+    void editCurrentValue();
+    void showValueList();
+
+    int rowHeight() const { return m_rowHeight; }
+    int splitPos() const { return m_split; }
+    void setSplitPos(int x);
+    QRect valueRect(int row) const;   // in viewport coordinates
+    QRect nameRect(int row) const;
+    QLineEdit *editBox() const { return m_edit; }
+    QToolButton *listButton() const { return m_listButton; }
+    QToolButton *dialogButton() const { return m_dialogButton; }
+    QListWidget *valueList() const { return m_list; }
+    bool isCommitting() const { return m_committing; }
+
+signals:
+    // A value was set through an editor (one undo step of the model).
+    void valueChanged();
+    void currentChanged();
+    // A change failed: the message to show.
+    void failed(const QString &message);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuildRows();
+    void placeEditor();
+    void updateScrollBar();
+    int rowAtY(int y) const;
+    void moveBy(int rows);
+    void chooseFromList(const QString &text);
+    void run(const std::function<void()> &change);
+
+    TpgxPropertyList *m_propertyList = nullptr;
+    QList<Row> m_rows;
+    QSet<QString> m_expandedPaths;
+    int m_current = -1;
+    int m_rowHeight = 16;
+    int m_split = -1;   // half the width until the user moves it
+    bool m_committing = false;
+    QString m_shownText;   // the value the edit box was filled with
+    QString m_lastName;    // the current row's path, kept over rebuilds
+    QLineEdit *m_edit = nullptr;
+    QToolButton *m_listButton = nullptr;
+    QToolButton *m_dialogButton = nullptr;
+    QListWidget *m_list = nullptr;
+};
+
+// The object inspector: the objects box, the Properties and Events tabs,
+// the rows and the description of the current property. It follows the
+// designer model's selection and modifications.
+class TpgxObjectInspector : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TpgxObjectInspector(DesignerModel &model, QWidget *parent = nullptr);
+    ~TpgxObjectInspector() override;
+
+    // What editors need beyond the model; units are read through
+    // `units` at every rebuild.
+    void setEnvironment(const EditorEnvironment &environment, std::function<DesignUnits()> units);
+    // The dialogs editors open; tests put their own. Null: Qt's standard dialogs.
+    static void setDialogs(EditorDialogs *dialogs);
+
+    // Rebuilds the rows from the model's selection.
+    void refresh();
+    void commitEdit() { m_grid->commit(); }
+    // Suspends painting and editing while the designer rebuilds the report.
+    void setSuspended(bool suspended);
+
+    QComboBox *objectsBox() const { return m_objects; }
+    QTabBar *tabs() const { return m_tabs; }
+    InspectorGrid *grid() const { return m_grid; }
+    QLabel *description() const { return m_description; }
+    TpgxPropertyList *properties() const { return m_properties.get(); }
+    TpgxPropertyList *events() const { return m_events.get(); }
+
+private:
+    void fillObjectsBox();
+    void showTab(int tab);
+    void updateDescription();
+
+    DesignerModel &m_model;
+    EditorEnvironment m_environment;
+    std::function<DesignUnits()> m_units;
+    std::unique_ptr<EditorDialogs> m_ownDialogs;
+    std::unique_ptr<TpgxPropertyList> m_properties;
+    std::unique_ptr<TpgxPropertyList> m_events;
+    QComboBox *m_objects = nullptr;
+    QTabBar *m_tabs = nullptr;
+    InspectorGrid *m_grid = nullptr;
+    QLabel *m_description = nullptr;
+    bool m_suspended = false;
+    bool m_filling = false;
+    bool m_rebuildPending = false;
+};
+
+// Creates the inspector for the designer window, docked at its left
+// (object name "TpgxObjectInspector"), 159 pixels wide.
+QDockWidget *addInspectorDock(TpgxDesignerForm &form);
+
+}   // namespace pgx::designer
