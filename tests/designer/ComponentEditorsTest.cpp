@@ -7,6 +7,7 @@
 #include "designer/inspector/InspectorRegistries.h"
 #include "meta/ClassDescriptor.h"
 #include "report/bands/Bands.h"
+#include "report/root/TpgxReport.h"
 #include "report/views/TpgxLineView.h"
 #include "report/views/TpgxPictureView.h"
 
@@ -135,6 +136,34 @@ TEST(ComponentEditors, BandItemsActOnTheBandAloneAndResetPageNumbersStartsAPage)
     // With several objects selected the band items are not offered.
     d.model->select({group, d.memo});
     EXPECT_TRUE(d.editorOf(*group)->menuItems().isEmpty());
+}
+
+// The exact class first (the first registered), else the newest base.
+TEST(ComponentEditors, LookUpByExactClassThenNewestBase)
+{
+    registerDesignerEditors();
+    TpgxComponentEditorCollection editors;
+    QStringList made;
+    const auto maker = [&made](const char *what) {
+        return [&made, what](TpgxComponent &c, const EditorEnvironment &env) {
+            made << QLatin1String(what);
+            return std::make_unique<TpgxComponentEditor>(c, env);
+        };
+    };
+    editors.registerEditor(&TpgxMemoView::staticMetaObject, maker("memo"));
+    editors.registerEditor(&TpgxMemoView::staticMetaObject, maker("memo again"));
+    editors.registerEditor(&TpgxView::staticMetaObject, maker("view"));
+    editors.registerEditor(&TpgxCustomMemoView::staticMetaObject, maker("custom memo"));
+    TpgxMemoView memo;
+    TpgxSysMemoView sysMemo;
+    TpgxPictureView picture;
+    TpgxReport report;
+    const EditorEnvironment env;
+    EXPECT_TRUE(editors.create(memo, env));
+    EXPECT_TRUE(editors.create(sysMemo, env));
+    EXPECT_TRUE(editors.create(picture, env));
+    EXPECT_FALSE(editors.create(report, env));
+    EXPECT_EQ(made, (QStringList{"memo", "custom memo", "view"}));
 }
 
 }   // namespace

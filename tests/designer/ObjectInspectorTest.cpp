@@ -4,6 +4,7 @@
 #include "DesignerTestSupport.h"
 
 #include "designer/inspector/TpgxObjectInspector.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "objects/ReportRuntime.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
@@ -24,6 +26,22 @@ namespace pgx::test {
 namespace {
 
 using namespace pgx::designer;
+
+// The editors' dialogs, answered by the test: never a modal window.
+class AnsweringDialogs final : public EditorDialogs
+{
+public:
+    std::optional<QStringList> lines;
+    QStringList asked;
+    std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
+    bool chooseFont(TpgxFont &) override { return false; }
+    std::optional<QStringList> editLines(const QString &title, const QStringList &) override
+    {
+        asked << title;
+        return lines;
+    }
+    std::optional<QString> choosePicture() override { return std::nullopt; }
+};
 
 class RecordingPrompts final : public UserPrompts
 {
@@ -47,6 +65,7 @@ struct InspectedInvoice
     QTemporaryDir dir;
     RecordingPrompts prompts;
     ScopedUserPrompts usePrompts{prompts};
+    AnsweringDialogs dialogs;
     TpgxReport report;
     QString invoice;
     std::unique_ptr<TpgxDesignerForm> form;
@@ -54,6 +73,7 @@ struct InspectedInvoice
 
     InspectedInvoice()
     {
+        TpgxObjectInspector::setDialogs(&dialogs);
         report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
         qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
         invoice = dir.filePath(QStringLiteral("invoice.pgr"));
@@ -64,7 +84,11 @@ struct InspectedInvoice
         form->show();
         inspector = form->findChild<TpgxObjectInspector *>();
     }
-    ~InspectedInvoice() { qunsetenv("XDG_STATE_HOME"); }
+    ~InspectedInvoice()
+    {
+        TpgxObjectInspector::setDialogs(nullptr);
+        qunsetenv("XDG_STATE_HOME");
+    }
 
     InspectorGrid *grid() const { return inspector->grid(); }
     void choose(const QString &entry) const
@@ -244,6 +268,51 @@ TEST(ObjectInspector, KeysMoveEnterCommitsEscapeUndoesTyping)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(d.memo("Terms2"));
     EXPECT_EQ(d.inspector->objectsBox()->currentText(), QStringLiteral("Terms2: TpgxMemoView"));
+}
+
+TEST(ObjectInspector, ADoubleClickOnThePageRunsTheComponentEditor)
+{
+    InspectedInvoice d;
+    designer::TpgxDesignerWorkspace *workspace = d.form->workspace();
+    TpgxMemoView *memo = d.memo("TermsMemo");
+    const QPoint at
+        = workspace->toWidget(QPointF(memo->absLeft() + 3, memo->absTop() + 3)).toPoint();
+    d.dialogs.lines = QStringList{QStringLiteral("Net 30"), QStringLiteral("days")};
+    QTest::mouseClick(workspace, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(workspace, Qt::LeftButton, {}, at);
+    EXPECT_EQ(d.dialogs.asked, QStringList{QStringLiteral("TermsMemo")});
+    EXPECT_EQ(d.memo("TermsMemo")->memo(), (QStringList{"Net 30", "days"}));
+    d.form->model().undo();
+    EXPECT_EQ(d.memo("TermsMemo")->memo(), QStringList{QStringLiteral("Payable within 14 days.")});
+    // Cancel changes nothing.
+    d.dialogs.lines.reset();
+    memo = d.memo("TermsMemo");
+    QTest::mouseClick(workspace, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(workspace, Qt::LeftButton, {}, at);
+    EXPECT_EQ(d.memo("TermsMemo")->memo(), QStringList{QStringLiteral("Payable within 14 days.")});
+}
+
+// Tab and Alt+Down: the next row, the value list; a choice commits.
+TEST(ObjectInspector, TheValueListCommitsAChoice)
+{
+    InspectedInvoice d;
+    d.choose(QStringLiteral("TermsMemo: TpgxMemoView"));
+    InspectorGrid *grid = d.grid();
+    grid->setCurrentRow(grid->rowOf(QStringLiteral("HAlign")));
+    QTest::keyClick(grid->editBox(), Qt::Key_Tab);
+    EXPECT_EQ(grid->currentName(), grid->rows()[grid->rowOf(QStringLiteral("HAlign")) + 1].item->name());
+    grid->setCurrentRow(grid->rowOf(QStringLiteral("HAlign")));
+    QTest::keyClick(grid->editBox(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(grid->valueList()->isVisible());
+    QStringList items;
+    for (int i = 0; i < grid->valueList()->count(); ++i)
+        items << grid->valueList()->item(i)->text();
+    EXPECT_EQ(items, (QStringList{"haBlock", "haCenter", "haLeft", "haRight"}));
+    QListWidgetItem *center = grid->valueList()->findItems(QStringLiteral("haCenter"), Qt::MatchExactly).first();
+    emit grid->valueList()->itemClicked(center);
+    EXPECT_FALSE(grid->valueList()->isVisible());
+    EXPECT_EQ(d.value("HAlign"), QStringLiteral("haCenter"));
+    EXPECT_TRUE(d.form->model().canUndo());
 }
 
 }   // namespace

@@ -466,6 +466,54 @@ TEST(EventEditor, GoesToAnExistingHandlerAndKeepsTheValueWhenCreationFails)
     EXPECT_EQ(d.r.report.scriptText(), QStringList{"x"});
 }
 
+TEST(ScriptScaffolding, HandlersFoundAndListedByTheirParameters)
+{
+    registerDesignerEditors();
+    using namespace scaffolding;
+    struct Row
+    {
+        const char *language;
+        QStringList script;
+        const char *eventType;
+        QStringList handlers;   // those that fit the event
+        const char *find;
+        int at;
+    };
+    const Row rows[] = {
+        {"PascalScript",
+         {"procedure A(Sender: TpgxComponent);", "begin", "end;",
+          "PROCEDURE b(sender: tpgxcomponent);", "procedure C(var Result: Boolean);", "begin",
+          "end."},
+         "TpgxNotifyEvent", {"A", "b"}, "c", 4},
+        {"PascalScript", {"procedure C(var Result: Boolean);"}, "TpgxRunDialogsEvent", {"C"},
+         "A", -1},
+        {"BasicScript", {"sub Click(Sender)", "end sub"}, "TpgxNotifyEvent", {"Click"}, "Click", 0},
+        {"C++Script", {"void Key(TpgxComponent Sender, char &Key)"}, "TpgxKeyPressEvent",
+         {"Key"}, "Key", 0},
+        // An unknown language has no words: nothing is found.
+        {"Klingon", {"procedure A(Sender: TpgxComponent);"}, "TpgxNotifyEvent", {}, "A", -1},
+    };
+    for (const Row &row : rows) {
+        const QString language = QLatin1String(row.language);
+        EXPECT_EQ(listHandlers(row.script, language, QLatin1String(row.eventType)), row.handlers)
+            << row.language;
+        EXPECT_EQ(findHandler(row.script, language, QLatin1String(row.find)), row.at)
+            << row.language;
+    }
+    EXPECT_EQ(languageSetting(QStringLiteral("BasicScript"), QStringLiteral("end")),
+              QStringLiteral("end sub"));
+    EXPECT_EQ(eventParameters(QStringLiteral("TpgxMouseEvent"), QStringLiteral("JScript")),
+              QStringLiteral("(Sender, Button, Shift, X, Y)"));
+    EXPECT_EQ(emptyProgram(QStringLiteral("C++Script")), (QStringList{"{", "", "}"}));
+    EXPECT_EQ(emptyProgram(QStringLiteral("BasicScript")), QStringList());
+    // A main block on the first line leaves no room before it.
+    QStringList oneLine{QStringLiteral("begin end.")};
+    EXPECT_THROW(addHandler(oneLine, QStringLiteral("PascalScript"), QStringLiteral("TpgxNotifyEvent"),
+                            QStringLiteral("X")),
+                 pgx::Error);
+    EXPECT_EQ(oneLine, QStringList{QStringLiteral("begin end.")});
+}
+
 TEST(Registries, ObjectsWizardsAndExportFilters)
 {
     registerDesignerEditors();

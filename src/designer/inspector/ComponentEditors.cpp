@@ -244,14 +244,10 @@ bool MemoComponentEditor::editComponent()
     EditorDialogs *dialogs = environment().dialogs;
     if (!memo || !dialogs || !modifiable(memo))
         return false;
-    const std::optional<QStringList> lines
-        = dialogs->editLines(memo->name(), memo->text().split(QStringLiteral("\r\n")));
-    if (!lines)
+    const std::optional<QStringList> lines = dialogs->editLines(memo->name(), memo->memo());
+    if (!lines || *lines == memo->memo())
         return false;
-    const QString text = lines->join(QStringLiteral("\r\n"));
-    if (text == memo->text())
-        return false;
-    memo->setText(text);
+    memo->setMemo(*lines);
     environment().model->recordChange();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "designer/inspector/TpgxObjectInspector.h"
 
 #include "designer/inspector/InspectorRegistries.h"
+#include "designer/inspector/TpgxComponentEditor.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/inspector/PropertyEditors.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
@@ -23,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
@@ -478,7 +481,14 @@ bool InspectorGrid::eventFilter(QObject *watched, QEvent *event)
         const int page = qMax(1, viewport()->height() / m_rowHeight);
         switch (key->key()) {
         case Qt::Key_Up: moveBy(-1); return true;
-        case Qt::Key_Down: moveBy(1); return true;
+        case Qt::Key_Down:
+            if (key->modifiers() & Qt::AltModifier)
+                showValueList();
+            else
+                moveBy(1);
+            return true;
+        case Qt::Key_Tab: commit(); moveBy(1); return true;
+        case Qt::Key_Backtab: commit(); moveBy(-1); return true;
         case Qt::Key_PageUp: moveBy(-page); return true;
         case Qt::Key_PageDown: moveBy(page); return true;
         case Qt::Key_Return:
@@ -596,6 +606,59 @@ void TpgxObjectInspector::setEnvironment(const EditorEnvironment &environment,
     refresh();
 }
 
+EditorEnvironment TpgxObjectInspector::environment() const
+{
+    EditorEnvironment env = m_environment;
+    if (m_units)
+        env.units = m_units();
+    env.dialogs = gDialogs ? gDialogs : m_ownDialogs.get();
+    return env;
+}
+
+bool TpgxObjectInspector::editComponent(TpgxComponent &object)
+{
+    const std::unique_ptr<TpgxComponentEditor> editor
+        = pgxComponentEditors().create(object, environment());
+    if (!editor || !editor->canEdit())
+        return false;
+    try {
+        return editor->editComponent();
+    } catch (const pgx::Error &error) {
+        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error.message());
+        return false;
+    }
+}
+
+void TpgxObjectInspector::fillContextMenu(QMenu &menu)
+{
+    const QList<TpgxComponent *> selection = m_model.selection();
+    if (selection.isEmpty() || !selection.first())
+        return;
+    TpgxComponent *primary = selection.first();
+    std::shared_ptr<TpgxComponentEditor> editor
+        = pgxComponentEditors().create(*primary, environment());
+    if (!editor)
+        return;
+    for (const MenuItem &item : editor->menuItems()) {
+        if (item.isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *action = menu.addAction(item.caption);
+        action->setCheckable(item.tag >= 0);
+        action->setChecked(item.checked);
+        // The editor lives as long as the menu's actions.
+        connect(action, &QAction::triggered, &menu, [editor, tag = item.tag](bool checked) {
+            try {
+                editor->runMenuItem(tag, checked);
+            } catch (const pgx::Error &error) {
+                pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error,
+                                                        error.message());
+            }
+        });
+    }
+}
+
 void TpgxObjectInspector::setSuspended(bool suspended)
 {
     m_suspended = suspended;
@@ -700,6 +763,21 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
     env.showPage = [&form](TpgxPage *page) { form.showPage(page); };
     inspector->setEnvironment(env, [&form] { return designUnitsFrom(form.units()); });
     dock->setWidget(inspector);
+    // Double clicks and the context menu on the page go to the component editors.
+    TpgxDesignerWorkspace *workspace = form.workspace();
+    QObject::connect(workspace, &TpgxDesignerWorkspace::editRequested, inspector,
+                     [inspector](TpgxComponent *object) {
+                         if (object)
+                             inspector->editComponent(*object);
+                     });
+    workspace->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(workspace, &QWidget::customContextMenuRequested, inspector,
+                     [inspector, workspace](const QPoint &at) {
+                         QMenu menu(workspace);
+                         inspector->fillContextMenu(menu);
+                         if (!menu.isEmpty())
+                             menu.exec(workspace->mapToGlobal(at));
+                     });
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     form.addDockWidget(Qt::LeftDockWidgetArea, dock);
     form.resizeDocks({dock}, {159}, Qt::Horizontal);

@@ -15,6 +15,7 @@ class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMainWindow;
 class QTabBar;
 class QToolButton;
@@ -124,6 +125,14 @@ public:
     // The dialogs editors open; tests put their own. Null: Qt's standard dialogs.
     static void setDialogs(EditorDialogs *dialogs);
 
+    // The environment editors get (units and dialogs as of now).
+    EditorEnvironment environment() const;
+    // The component editor of `object`: its double click.
+    bool editComponent(TpgxComponent &object);
+    // The component editor's menu items for the primary selection, for a
+    // context menu; choosing an item runs it.
+    void fillContextMenu(QMenu &menu);
+
     // Rebuilds the rows from the model's selection.
     void refresh();
     void commitEdit() { m_grid->commit(); }
@@ -158,7 +167,8 @@ private:
 };
 
 // Creates the inspector for the designer window, docked at its left
-// (object name "TpgxObjectInspector"), 159 pixels wide.
+// (object name "TpgxObjectInspector"), 159 pixels wide; the workspace's
+// double click and context menu go to the component editors.
 QDockWidget *addInspectorDock(TpgxDesignerForm &form);
 
 }   // namespace pgx::designer

@@ -264,8 +264,11 @@ QStringList TpgxDesignerForm::scriptLines() const
 
 void TpgxDesignerForm::commitCode()
 {
-    // Text typed on the page counts as much as text typed in the code.
+    // Text typed on the page counts as much as text typed in the code, and
+    // as a value typed in the inspector.
     m_workspace->commitInplaceEdit();
+    if (auto *inspector = findChild<pgx::designer::TpgxObjectInspector *>())
+        inspector->commitEdit();
     if (!m_codeModified)
         return;
     m_codeModified = false;
