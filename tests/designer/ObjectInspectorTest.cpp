@@ -292,6 +292,22 @@ TEST(ObjectInspector, ADoubleClickOnThePageRunsTheComponentEditor)
     EXPECT_EQ(d.memo("TermsMemo")->memo(), QStringList{QStringLiteral("Payable within 14 days.")});
 }
 
+// The splitters come from the default layout the first time, and are kept
+// in the settings store when the window closes.
+TEST(ObjectInspector, SplittersAreKeptInTheSettings)
+{
+    InspectedInvoice d;
+    EXPECT_EQ(d.inspector->splits().split1Pos, 65);
+    d.grid()->setSplitPos(90);
+    const InspectorSplit chosen = d.inspector->splits();
+    EXPECT_TRUE(d.form->close());
+    d.form = std::make_unique<TpgxDesignerForm>(d.report);
+    d.form->show();
+    auto *again = d.form->findChild<TpgxObjectInspector *>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->splits(), chosen);
+}
+
 // Tab and Alt+Down: the next row, the value list; a choice commits.
 TEST(ObjectInspector, TheValueListCommitsAChoice)
 {

@@ -1,5 +1,8 @@
 #include "designer/inspector/TpgxObjectInspector.h"
 
+#include "designer/form/DesignerSettings.h"
+#include "designer/form/SettingsSource.h"
+#include "designer/form/WindowLayout.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/inspector/TpgxComponentEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
@@ -7,6 +10,7 @@
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "platform/Error.h"
+#include "platform/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "report/component/TpgxFont.h"
 #include "report/resources/TpgxResources.h"
@@ -131,6 +135,7 @@ InspectorGrid::InspectorGrid(QWidget *parent) : QAbstractScrollArea(parent)
     m_rowHeight = fontMetrics().height() + 3;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setMouseTracking(true);
     m_edit = new QLineEdit(viewport());
     m_edit->setObjectName(QStringLiteral("EditBox"));
     m_edit->setFrame(false);
@@ -235,10 +240,17 @@ void InspectorGrid::setExpanded(int row, bool expanded)
     placeEditor();
 }
 
+int InspectorGrid::splitPos() const
+{
+    // Half the width until set; more than 30 pixels from both edges.
+    const int width = viewport()->width();
+    return qBound(31, m_split < 0 ? width / 2 : m_split, qMax(31, width - 31));
+}
+
 void InspectorGrid::setSplitPos(int x)
 {
     // More than 30 pixels from both edges.
-    m_split = qBound(31, x, qMax(31, viewport()->width() - 31));
+    m_split = x;
     placeEditor();
     viewport()->update();
 }
@@ -246,13 +258,13 @@ void InspectorGrid::setSplitPos(int x)
 QRect InspectorGrid::nameRect(int row) const
 {
     const int y = (row - verticalScrollBar()->value()) * m_rowHeight;
-    return QRect(0, y, m_split, m_rowHeight);
+    return QRect(0, y, splitPos(), m_rowHeight);
 }
 
 QRect InspectorGrid::valueRect(int row) const
 {
     const int y = (row - verticalScrollBar()->value()) * m_rowHeight;
-    return QRect(m_split + 1, y, viewport()->width() - m_split - 1, m_rowHeight);
+    return QRect(splitPos() + 1, y, viewport()->width() - splitPos() - 1, m_rowHeight);
 }
 
 int InspectorGrid::rowAtY(int y) const
@@ -418,12 +430,30 @@ void InspectorGrid::paintEvent(QPaintEvent *)
         painter.drawLine(0, name.bottom(), viewport()->width(), name.bottom());
     }
     painter.setPen(pal.color(QPalette::Mid));
-    painter.drawLine(m_split, 0, m_split, viewport()->height());
+    painter.drawLine(splitPos(), 0, splitPos(), viewport()->height());
+}
+
+void InspectorGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const int x = event->position().toPoint().x();
+    if (m_draggingSplit)
+        setSplitPos(x);
+    viewport()->setCursor(m_draggingSplit || qAbs(x - splitPos()) <= 2 ? Qt::SplitHCursor
+                                                                       : Qt::ArrowCursor);
+}
+
+void InspectorGrid::mouseReleaseEvent(QMouseEvent *)
+{
+    m_draggingSplit = false;
 }
 
 void InspectorGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    if (qAbs(p.x() - splitPos()) <= 2) {
+        m_draggingSplit = true;
+        return;
+    }
     const int row = rowAtY(p.y());
     if (row < 0)
         return;
@@ -434,7 +464,7 @@ void InspectorGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     // The check box of a Boolean row toggles at once.
-    if (isBoolean(r.item) && p.x() > m_split && p.x() <= m_split + kButtonWidth) {
+    if (isBoolean(r.item) && p.x() > splitPos() && p.x() <= splitPos() + kButtonWidth) {
         setCurrentRow(row);
         TpgxPropertyEditor *editor = m_rows[row].item->editor.get();
         const QString next
@@ -516,8 +546,7 @@ void InspectorGrid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
-    // The splitter starts at half the width.
-    setSplitPos(m_split < 0 ? viewport()->width() / 2 : m_split);
+    placeEditor();
 }
 
 void InspectorGrid::scrollContentsBy(int, int)
@@ -557,7 +586,7 @@ TpgxObjectInspector::TpgxObjectInspector(DesignerModel &model, QWidget *parent)
     m_description->setObjectName(QStringLiteral("HintPanel"));
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_description->setMinimumHeight(65);
+    m_description->setFixedHeight(InspectorSplit::kDefaultSplit1Pos);
     column->addWidget(m_description);
 
     connect(m_tabs, &QTabBar::currentChanged, this, &TpgxObjectInspector::showTab);
@@ -741,6 +770,33 @@ void TpgxObjectInspector::updateDescription()
 
 // --- the dock ------------------------------------------------------------------------------
 
+InspectorCloseWatcher::InspectorCloseWatcher(TpgxDesignerForm &form,
+                                             TpgxObjectInspector &inspector)
+    : QObject(&inspector), m_form(form), m_inspector(inspector)
+{
+}
+
+bool InspectorCloseWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the window writes its own settings (which re-reads the store).
+    if (watched == &m_form && event->type() == QEvent::Close && !m_form.isPreviewDesigner())
+        if (const std::unique_ptr<pgx::KeyStore> store = m_form.report().settingsStore();
+            store && m_inspector.splits().write(*store))
+            store->save();
+    return false;
+}
+
+InspectorSplit TpgxObjectInspector::splits() const
+{
+    return {m_grid->splitPos(), m_description->maximumHeight()};
+}
+
+void TpgxObjectInspector::setSplits(const InspectorSplit &splits)
+{
+    m_grid->setSplitPos(splits.splitPos);
+    m_description->setFixedHeight(qMax(10, splits.split1Pos));
+}
+
 QDockWidget *addInspectorDock(TpgxDesignerForm &form)
 {
     auto *dock = new QDockWidget(QStringLiteral("Object Inspector"), &form);
@@ -781,6 +837,18 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     form.addDockWidget(Qt::LeftDockWidgetArea, dock);
     form.resizeDocks({dock}, {159}, Qt::Horizontal);
+
+    // The splitters as the settings store has them (or the default layout),
+    // written back when the window closes.
+    if (const std::unique_ptr<pgx::KeyStore> store = form.report().settingsStore()) {
+        const KeyStoreSource stored(*store);
+        const MemorySettings defaults = defaultLayout();
+        const SettingsSource &source
+            = usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored;
+        inspector->setSplits(InspectorSplit::read(source, 159));
+    }
+    auto *closeWatcher = new InspectorCloseWatcher(form, *inspector);
+    form.installEventFilter(closeWatcher);
     return dock;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/form/DesignerSettings.h"
 #include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/inspector/TpgxPropertyList.h"
 
@@ -58,7 +59,7 @@ public:
     void showValueList();
 
     int rowHeight() const { return m_rowHeight; }
-    int splitPos() const { return m_split; }
+    int splitPos() const;
     void setSplitPos(int x);
     QRect valueRect(int row) const;   // in viewport coordinates
     QRect nameRect(int row) const;
@@ -79,6 +80,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -100,6 +103,7 @@ private:
     int m_rowHeight = 16;
     int m_split = -1;   // half the width until the user moves it
     bool m_committing = false;
+    bool m_draggingSplit = false;
     QString m_shownText;   // the value the edit box was filled with
     QString m_lastName;    // the current row's path, kept over rebuilds
     QLineEdit *m_edit = nullptr;
@@ -125,6 +129,9 @@ public:
     // The dialogs editors open; tests put their own. Null: Qt's standard dialogs.
     static void setDialogs(EditorDialogs *dialogs);
 
+    // The two splitters: names | values, and the description's height.
+    InspectorSplit splits() const;
+    void setSplits(const InspectorSplit &splits);
     // The environment editors get (units and dialogs as of now).
     EditorEnvironment environment() const;
     // The component editor of `object`: its double click.
@@ -164,6 +171,19 @@ private:
     bool m_suspended = false;
     bool m_filling = false;
     bool m_rebuildPending = false;
+};
+
+// Writes the inspector's splitters to the settings store when the
+// designer window closes.
+class InspectorCloseWatcher : public QObject
+{
+public:
+    InspectorCloseWatcher(TpgxDesignerForm &form, TpgxObjectInspector &inspector);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TpgxDesignerForm &m_form;
+    TpgxObjectInspector &m_inspector;
 };
 
 // Creates the inspector for the designer window, docked at its left
