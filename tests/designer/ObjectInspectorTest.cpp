@@ -155,6 +155,11 @@ TEST(ObjectInspector, DockedLeftAndFollowingTheSelection)
     d.form->model().select({d.memo("QtyMemo")});
     d.form->model().setProperty(d.memo("QtyMemo"), "Tag", 7);
     EXPECT_EQ(d.value("Tag"), QStringLiteral("7"));
+    // A designer on a prepared page has no Events tab to choose.
+    EXPECT_TRUE(d.inspector->tabs()->isTabEnabled(1));
+    d.form->setPreviewDesigner(true);
+    d.form->model().select({d.memo("PriceMemo")});
+    EXPECT_FALSE(d.inspector->tabs()->isTabEnabled(1));
 }
 
 // Five properties of different kinds edited through the grid, undone one

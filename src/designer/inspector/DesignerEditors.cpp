@@ -98,7 +98,8 @@ QString PaperEditor::textOf(int target) const
     int index = printer->findPaperIndex(code);
     if (index < 0)
         index = printer->findPaperIndex(256);
-    return index < 0 ? QString::number(code) : printer->papers().at(index).name;
+    const QString name = index < 0 ? QString() : printer->papers().at(index).name;
+    return name.isEmpty() ? QString::number(code) : name;
 }
 
 void PaperEditor::setValueText(const QString &text)

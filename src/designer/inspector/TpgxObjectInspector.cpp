@@ -34,6 +34,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
 namespace pgx::designer {
@@ -549,6 +550,30 @@ void InspectorGrid::resizeEvent(QResizeEvent *event)
     placeEditor();
 }
 
+bool InspectorGrid::viewportEvent(QEvent *event)
+{
+    // Names or values wider than their column show whole in a hint.
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int row = rowAtY(help->pos().y());
+        QString text;
+        if (row >= 0) {
+            const Row &r = m_rows[row];
+            const bool onName = help->pos().x() < splitPos();
+            const QString shown = onName ? r.item->caption() : r.item->editor->valueText();
+            const int room = onName ? splitPos() - r.level * kIndent - 14 : valueRect(row).width() - 4;
+            if (viewport()->fontMetrics().horizontalAdvance(shown) > room)
+                text = shown;
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void InspectorGrid::scrollContentsBy(int, int)
 {
     placeEditor();
@@ -708,6 +733,10 @@ void TpgxObjectInspector::refresh()
     m_grid->setList(nullptr);
     m_properties = TpgxPropertyList::build(selection, m_environment);
     m_events = m_properties->takeEvents();
+    const bool events = !m_eventsAllowed || m_eventsAllowed();
+    m_tabs->setTabEnabled(1, events);
+    if (!events && m_tabs->currentIndex() == 1)
+        m_tabs->setCurrentIndex(0);   // shows the properties
     fillObjectsBox();
     showTab(m_tabs->currentIndex());
 }
@@ -817,6 +846,7 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
         code->setFocus();
     };
     env.showPage = [&form](TpgxPage *page) { form.showPage(page); };
+    inspector->setEventsAllowed([&form] { return !form.isPreviewDesigner(); });
     inspector->setEnvironment(env, [&form] { return designUnitsFrom(form.units()); });
     dock->setWidget(inspector);
     // Double clicks and the context menu on the page go to the component editors.

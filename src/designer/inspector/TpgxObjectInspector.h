@@ -85,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -126,6 +127,9 @@ public:
     // What editors need beyond the model; units are read through
     // `units` at every rebuild.
     void setEnvironment(const EditorEnvironment &environment, std::function<DesignUnits()> units);
+    // Whether the Events tab can be chosen (not in a designer opened on a
+    // prepared page).
+    void setEventsAllowed(std::function<bool()> allowed) { m_eventsAllowed = std::move(allowed); }
     // The dialogs editors open; tests put their own. Null: Qt's standard dialogs.
     static void setDialogs(EditorDialogs *dialogs);
 
@@ -161,6 +165,7 @@ private:
     DesignerModel &m_model;
     EditorEnvironment m_environment;
     std::function<DesignUnits()> m_units;
+    std::function<bool()> m_eventsAllowed;
     std::unique_ptr<EditorDialogs> m_ownDialogs;
     std::unique_ptr<TpgxPropertyList> m_properties;
     std::unique_ptr<TpgxPropertyList> m_events;
