@@ -339,6 +339,15 @@ TEST(PropertyEditing, ADataSetOrFieldRewritesTheTextOfABoundTextObject)
 TEST(PropertyEditing, HidingTagOfTheReportHidesItForTheReportOnly)
 {
     Inspected d;
+    // The report's own rows: its option blocks less their hidden members.
+    const auto report = d.rows({&d.r.report});
+    TpgxPropertyItem *engine = report->find(u"EngineOptions");
+    ASSERT_TRUE(engine && engine->subList);
+    EXPECT_TRUE(engine->subList->find(u"DoublePass"));
+    EXPECT_FALSE(engine->subList->find(u"MaxMemSize"));
+    TpgxPropertyItem *printer = report->find(u"PrintOptions")->subList->find(u"Printer");
+    EXPECT_EQ(printer->editor->values().value(0), QStringLiteral("Default"));
+    EXPECT_FALSE(report->find(u"ScriptText"));
     EXPECT_FALSE(d.rows({&d.r.report})->find(u"Tag"));
     EXPECT_FALSE(d.rows({&d.r.report})->find(u"Name"));
     EXPECT_TRUE(d.rows({d.memo})->find(u"Tag"));

@@ -121,6 +121,15 @@ QStringList PaperEditor::fillValues() const
     return printer ? printer->paperNames() : QStringList();
 }
 
+QStringList PrinterEditor::fillValues() const
+{
+    QStringList names{resourceText("prDefault")};
+    for (const QString &name : TpgxPrinters::instance().printerNames())
+        if (!names.contains(name))
+            names << name;
+    return names;
+}
+
 // --- events ---------------------------------------------------------------------------------
 
 QString EventEditor::eventType() const

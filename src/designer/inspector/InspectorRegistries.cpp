@@ -337,6 +337,8 @@ void registerPropertyEditors()
         editors.registerEditor({}, reportPage, QString::fromLatin1(name),
                                make<PaperUnitsEditor>(Axis::Y));
     editors.registerEditor({}, reportPage, QStringLiteral("PaperSize"), make<PaperEditor>());
+    editors.registerEditor({}, &TpgxPrintOptions::staticMetaObject, QStringLiteral("Printer"),
+                           make<PrinterEditor>());
     editors.registerEditor({}, &TpgxView::staticMetaObject, QStringLiteral("DataField"),
                            make<DataFieldEditor>());
     editors.registerEditor({}, &TpgxMemoView::staticMetaObject, QStringLiteral("Style"),

@@ -242,6 +242,17 @@ protected:
     QStringList fillValues() const override;
 };
 
+// Printer of the print options: "Default", then the installed printers.
+class PrinterEditor : public StringEditor
+{
+public:
+    using StringEditor::StringEditor;
+    int attributes() const override { return HasValueList | MultiObject; }
+
+protected:
+    QStringList fillValues() const override;
+};
+
 // Script events: the handler's name; the list holds the script's
 // procedures that fit the event; EditValue goes to the handler, creating
 // it when missing.
