@@ -267,6 +267,15 @@ TEST(ObjectInspector, KeysMoveEnterCommitsEscapeUndoesTyping)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->text(), QStringLiteral("TermsMemo"));
     EXPECT_FALSE(d.form->model().canUndo());
+    // Leaving a row commits what was typed; the row chosen is current after
+    // the rows were rebuilt.
+    grid->setCurrentRow(grid->rowOf(QStringLiteral("Tag")));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    grid->setCurrentRow(grid->rowOf(QStringLiteral("Visible")));
+    EXPECT_EQ(d.memo("TermsMemo")->tag(), 5);
+    EXPECT_EQ(grid->currentName(), QStringLiteral("Visible"));
+    grid->setCurrentRow(name);
     // Typing on the grid starts a new value.
     QTest::keyClick(grid, 'T');
     QTest::keyClicks(edit, QStringLiteral("erms2"));

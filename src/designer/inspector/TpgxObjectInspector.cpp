@@ -208,8 +208,13 @@ void InspectorGrid::setCurrentRow(int row)
 {
     if (row >= m_rows.size())
         row = int(m_rows.size()) - 1;
-    if (m_current != row && m_current >= 0)
+    if (m_current != row && m_current >= 0) {
+        // Committing rebuilds the rows: the wanted row is found again by name.
+        const QString wanted = row >= 0 ? pathOf(m_rows, row) : QString();
         commit();
+        if (row >= 0)
+            row = rowOf(wanted);
+    }
     m_current = row;
     if (row >= 0) {
         m_lastName = pathOf(m_rows, row);
@@ -467,7 +472,9 @@ void InspectorGrid::mousePressEvent(QMouseEvent *event)
     // The check box of a Boolean row toggles at once.
     if (isBoolean(r.item) && p.x() > splitPos() && p.x() <= splitPos() + kButtonWidth) {
         setCurrentRow(row);
-        TpgxPropertyEditor *editor = m_rows[row].item->editor.get();
+        if (m_current < 0)
+            return;
+        TpgxPropertyEditor *editor = m_rows[m_current].item->editor.get();
         const QString next
             = editor->valueText() == QLatin1String("True") ? QStringLiteral("False") : QStringLiteral("True");
         run([editor, next] { editor->setValueText(next); });
@@ -636,6 +643,14 @@ TpgxObjectInspector::TpgxObjectInspector(DesignerModel &model, QWidget *parent)
     connect(&m_model, &DesignerModel::modified, this, rebuild);
     connect(&m_model, &DesignerModel::selectionChanged, this, rebuild);
     connect(&m_model, &DesignerModel::reloaded, this, rebuild);
+    // The window's model goes before its child windows: nothing may be
+    // edited after it.
+    connect(&m_model, &QObject::destroyed, this, [this] {
+        m_suspended = true;
+        m_grid->setList(nullptr);
+        m_events.reset();
+        m_properties.reset();
+    });
     connect(m_grid, &InspectorGrid::valueChanged, this, [this] {
         if (std::exchange(m_rebuildPending, false))
             refresh();
