@@ -4,9 +4,9 @@
 #include "DesignerTestSupport.h"
 
 #include "designer/inspector/TpgxObjectInspector.h"
-#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "objects/ReportRuntime.h"
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"
@@ -181,7 +181,8 @@ TEST(ObjectInspector, FiveEditsUndoneOneByOneSaveExactlyWhatRemains)
     d.grid()->setCurrentRow(wrap);
     const QRect box = d.grid()->valueRect(wrap);
     const QString wrapBefore = d.value("WordWrap");
-    QTest::mouseClick(d.grid()->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 5, box.center().y()));
+    QTest::mouseClick(d.grid()->viewport(), Qt::LeftButton, {},
+                      QPoint(box.left() + 5, box.center().y()));
     EXPECT_NE(d.value("WordWrap"), wrapBefore);
     // A font's size, in the expanded Font row.
     d.grid()->setExpanded(d.grid()->rowOf(QStringLiteral("Font")), true);
@@ -236,8 +237,7 @@ TEST(ObjectInspector, AnEventRowCreatesItsHandlerInTheCodePage)
     ASSERT_GE(row, 0);
     EXPECT_EQ(d.grid()->rowOf(QStringLiteral("Left")), -1);   // events only
     d.grid()->setCurrentRow(row);
-    QTest::mouseDClick(d.grid()->viewport(), Qt::LeftButton, {},
-                       d.grid()->valueRect(row).center());
+    QTest::mouseDClick(d.grid()->viewport(), Qt::LeftButton, {}, d.grid()->valueRect(row).center());
     EXPECT_EQ(d.memo("TermsMemo")->onBeforePrint(), QStringLiteral("TermsMemoOnBeforePrint"));
     const QStringList code = d.form->codeEditor()->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(code.value(0),
@@ -330,7 +330,8 @@ TEST(ObjectInspector, TheValueListCommitsAChoice)
     InspectorGrid *grid = d.grid();
     grid->setCurrentRow(grid->rowOf(QStringLiteral("HAlign")));
     QTest::keyClick(grid->editBox(), Qt::Key_Tab);
-    EXPECT_EQ(grid->currentName(), grid->rows()[grid->rowOf(QStringLiteral("HAlign")) + 1].item->name());
+    EXPECT_EQ(grid->currentName(),
+              grid->rows()[grid->rowOf(QStringLiteral("HAlign")) + 1].item->name());
     grid->setCurrentRow(grid->rowOf(QStringLiteral("HAlign")));
     QTest::keyClick(grid->editBox(), Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(grid->valueList()->isVisible());
@@ -338,7 +339,8 @@ TEST(ObjectInspector, TheValueListCommitsAChoice)
     for (int i = 0; i < grid->valueList()->count(); ++i)
         items << grid->valueList()->item(i)->text();
     EXPECT_EQ(items, (QStringList{"haBlock", "haCenter", "haLeft", "haRight"}));
-    QListWidgetItem *center = grid->valueList()->findItems(QStringLiteral("haCenter"), Qt::MatchExactly).first();
+    QListWidgetItem *center
+        = grid->valueList()->findItems(QStringLiteral("haCenter"), Qt::MatchExactly).first();
     emit grid->valueList()->itemClicked(center);
     EXPECT_FALSE(grid->valueList()->isVisible());
     EXPECT_EQ(d.value("HAlign"), QStringLiteral("haCenter"));

@@ -73,8 +73,9 @@ TEST(ValueTexts, NumbersCharactersAndIdentifiers)
         const char *text;
     };
     // Shortest decimals, never an exponent or spurious digits for everyday values.
-    for (const Row &row : {Row{1, "1"}, Row{2.5, "2.5"}, Row{37.7953, "37.7953"}, Row{-0.25, "-0.25"},
-                           Row{0, "0"}, Row{1000000, "1000000"}, Row{0.1 + 0.2, "0.30000000000000004"}})
+    for (const Row &row :
+         {Row{1, "1"}, Row{2.5, "2.5"}, Row{37.7953, "37.7953"}, Row{-0.25, "-0.25"}, Row{0, "0"},
+          Row{1000000, "1000000"}, Row{0.1 + 0.2, "0.30000000000000004"}})
         EXPECT_EQ(shortestDecimal(row.value), QLatin1String(row.text)) << row.text;
 
     // Comma or point, blanks trimmed; anything else is no number.
@@ -165,12 +166,11 @@ TEST(PropertyEditorRegistry, NamedRegistrationsWinAndTheOldestTypeRegistrationOt
     TpgxPictureView picture;
     const EditorEnvironment env;
     const auto heightOf = [&](const QObject *object, const char *name) {
-        const auto *item
-            = editors.find(QStringLiteral("Integer"), object, QLatin1String(name));
+        const auto *item = editors.find(QStringLiteral("Integer"), object, QLatin1String(name));
         return !item ? 0 : item->editor ? item->editor(env)->rowHeight() : -1;
     };
-    EXPECT_EQ(heightOf(&memo, "Rotation"), 3);   // by class and name
-    EXPECT_EQ(heightOf(&memo, "ROTATION"), 3);   // names ignore case
+    EXPECT_EQ(heightOf(&memo, "Rotation"), 3);      // by class and name
+    EXPECT_EQ(heightOf(&memo, "ROTATION"), 3);      // names ignore case
     EXPECT_EQ(heightOf(&picture, "Rotation"), 1);   // another class: the oldest type registration
     EXPECT_EQ(heightOf(&report, "Tag"), -1);        // hidden for the report
     EXPECT_EQ(heightOf(&memo, "Tag"), 1);           // but not for others
@@ -266,7 +266,7 @@ TEST(PropertyEditing, InvalidTextKeepsTheValueAndRecordsNothing)
         const char *property;
         const char *text;
     };
-    const Row rows[] = {{"Left", "two"},       {"HAlign", "haSideways"}, {"Rotation", "9x"},
+    const Row rows[] = {{"Left", "two"},      {"HAlign", "haSideways"}, {"Rotation", "9x"},
                         {"Color", "reddish"}, {"DataSet", "Nowhere"},   {"FlowTo", "Memo99"},
                         {"WordWrap", "Maybe"}};
     const QByteArray before = d.saved();
@@ -297,9 +297,9 @@ TEST(PropertyEditing, KindsOfValuesAsTheyShowAndAreTyped)
         const char *shown;
     };
     const Row rows[] = {
-        {"HAlign", "hacenter", "haCenter"},   {"Rotation", " 90 ", "90"},
-        {"Color", "clYellow", "clYellow"},    {"Color", "255", "clRed"},
-        {"WordWrap", "false", "False"},       {"CharSpacing", "1,25", "1.25"},
+        {"HAlign", "hacenter", "haCenter"},    {"Rotation", " 90 ", "90"},
+        {"Color", "clYellow", "clYellow"},     {"Color", "255", "clRed"},
+        {"WordWrap", "false", "False"},        {"CharSpacing", "1,25", "1.25"},
         {"DataSet", "Customers", "Customers"}, {"DataSet", "", "(Not assigned)"},
         {"Style", "Heading", "Heading"},
     };
@@ -418,8 +418,9 @@ TEST(EventEditor, CreatesTheHandlerWithItsSkeletonAndPutsTheCaretInIt)
         // After the procedures already there, before the main block.
         {"PascalScript",
          {"procedure A;", "begin", "end;", "", "begin", "  if 1 then", "  begin", "  end;", "end."},
-         {"procedure A;", "begin", "end;", "", "procedure Memo1OnBeforePrint(Sender: TpgxComponent);",
-          "begin", "", "end;", "", "begin", "  if 1 then", "  begin", "  end;", "end."},
+         {"procedure A;", "begin", "end;", "",
+          "procedure Memo1OnBeforePrint(Sender: TpgxComponent);", "begin", "", "end;", "", "begin",
+          "  if 1 then", "  begin", "  end;", "end."},
          7},
         {"C++Script",
          {"{", "", "}"},
@@ -493,12 +494,23 @@ TEST(ScriptScaffolding, HandlersFoundAndListedByTheirParameters)
          {"procedure A(Sender: TpgxComponent);", "begin", "end;",
           "PROCEDURE b(sender: tpgxcomponent);", "procedure C(var Result: Boolean);", "begin",
           "end."},
-         "TpgxNotifyEvent", {"A", "b"}, "c", 4},
-        {"PascalScript", {"procedure C(var Result: Boolean);"}, "TpgxRunDialogsEvent", {"C"},
-         "A", -1},
+         "TpgxNotifyEvent",
+         {"A", "b"},
+         "c",
+         4},
+        {"PascalScript",
+         {"procedure C(var Result: Boolean);"},
+         "TpgxRunDialogsEvent",
+         {"C"},
+         "A",
+         -1},
         {"BasicScript", {"sub Click(Sender)", "end sub"}, "TpgxNotifyEvent", {"Click"}, "Click", 0},
-        {"C++Script", {"void Key(TpgxComponent Sender, char &Key)"}, "TpgxKeyPressEvent",
-         {"Key"}, "Key", 0},
+        {"C++Script",
+         {"void Key(TpgxComponent Sender, char &Key)"},
+         "TpgxKeyPressEvent",
+         {"Key"},
+         "Key",
+         0},
         // An unknown language has no words: nothing is found.
         {"Klingon", {"procedure A(Sender: TpgxComponent);"}, "TpgxNotifyEvent", {}, "A", -1},
     };
@@ -517,8 +529,8 @@ TEST(ScriptScaffolding, HandlersFoundAndListedByTheirParameters)
     EXPECT_EQ(emptyProgram(QStringLiteral("BasicScript")), QStringList());
     // A main block on the first line leaves no room before it.
     QStringList oneLine{QStringLiteral("begin end.")};
-    EXPECT_THROW(addHandler(oneLine, QStringLiteral("PascalScript"), QStringLiteral("TpgxNotifyEvent"),
-                            QStringLiteral("X")),
+    EXPECT_THROW(addHandler(oneLine, QStringLiteral("PascalScript"),
+                            QStringLiteral("TpgxNotifyEvent"), QStringLiteral("X")),
                  pgx::Error);
     EXPECT_EQ(oneLine, QStringList{QStringLiteral("begin end.")});
 }

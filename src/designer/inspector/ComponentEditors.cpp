@@ -108,8 +108,7 @@ ComponentEditorFactory factory(QList<MenuToggle> toggles)
 ToggleEditor::ToggleEditor(TpgxComponent &component, const EditorEnvironment &environment,
                            QList<MenuToggle> toggles)
     : TpgxComponentEditor(component, environment), m_toggles(std::move(toggles))
-{
-}
+{ }
 
 bool ToggleEditor::offers(const MenuToggle &toggle) const
 {
@@ -230,7 +229,8 @@ bool MemoComponentEditor::runMenuItem(int tag, bool checked)
     DesignerModel::Batch batch(*model);
     bool changed = false;
     for (TpgxComponent *target : targetsOf(Scope::Selection, "Memo"))
-        if (auto *memo = qobject_cast<TpgxCustomMemoView *>(target); memo && !memo->text().isEmpty()) {
+        if (auto *memo = qobject_cast<TpgxCustomMemoView *>(target);
+            memo && !memo->text().isEmpty()) {
             memo->setText(QString());
             changed = true;
             model->recordChange();
@@ -271,29 +271,29 @@ void registerComponentEditors()
     editors.registerEditor(&TpgxPictureView::staticMetaObject,
                            factory<ToggleEditor>(kPictureItems + kViewItems));
     editors.registerEditor(&TpgxBand::staticMetaObject, factory<ToggleEditor>(kBandItems));
-    editors.registerEditor(&TpgxDataBand::staticMetaObject,
-                           factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator}
-                                                 + kDataBandItems));
-    editors.registerEditor(&TpgxHeader::staticMetaObject,
-                           factory<ToggleEditor>(kBandItems
-                                                 + QList<MenuToggle>{
-                                                     kSeparator,
-                                                     {"bvReprint", 0, "ReprintOnNewPage", "True",
-                                                      "False", Scope::Primary}}));
-    editors.registerEditor(&TpgxPageHeader::staticMetaObject,
-                           factory<ToggleEditor>(kBandItems
-                                                 + QList<MenuToggle>{
-                                                     kSeparator,
-                                                     {"bvOnFirst", 0, "PrintOnFirstPage", "True",
-                                                      "False", Scope::Primary}}));
+    editors.registerEditor(
+        &TpgxDataBand::staticMetaObject,
+        factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kDataBandItems));
+    editors.registerEditor(
+        &TpgxHeader::staticMetaObject,
+        factory<ToggleEditor>(kBandItems
+                              + QList<MenuToggle>{kSeparator,
+                                                  {"bvReprint", 0, "ReprintOnNewPage", "True",
+                                                   "False", Scope::Primary}}));
+    editors.registerEditor(
+        &TpgxPageHeader::staticMetaObject,
+        factory<ToggleEditor>(kBandItems
+                              + QList<MenuToggle>{kSeparator,
+                                                  {"bvOnFirst", 0, "PrintOnFirstPage", "True",
+                                                   "False", Scope::Primary}}));
     editors.registerEditor(
         &TpgxPageFooter::staticMetaObject,
         factory<ToggleEditor>(
             {{"bvOnFirst", 0, "PrintOnFirstPage", "True", "False", Scope::Primary},
              {"bvOnLast", 1, "PrintOnLastPage", "True", "False", Scope::Primary}}));
-    editors.registerEditor(&TpgxGroupHeader::staticMetaObject,
-                           factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator}
-                                                 + kGroupHeaderItems));
+    editors.registerEditor(
+        &TpgxGroupHeader::staticMetaObject,
+        factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kGroupHeaderItems));
     editors.registerEditor(&TpgxSubreport::staticMetaObject,
                            factory<SubreportComponentEditor>(
                                QList<MenuToggle>{{"srParent", 0, "PrintOnParent"}} + kViewItems));

@@ -41,10 +41,14 @@ QString eventTypeOf(const PropertyInfo &property)
         && property.typeName.endsWith(QLatin1String("Event"), Qt::CaseInsensitive))
         return property.typeName;
     static const std::pair<const char *, const char *> kByName[] = {
-        {"OnPreviewClick", "TpgxPreviewClickEvent"}, {"OnMouseDown", "TpgxMouseEvent"},
-        {"OnMouseUp", "TpgxMouseEvent"},             {"OnMouseMove", "TpgxMouseMoveEvent"},
-        {"OnKeyDown", "TpgxKeyEvent"},               {"OnKeyUp", "TpgxKeyEvent"},
-        {"OnKeyPress", "TpgxKeyPressEvent"},         {"OnCloseQuery", "TpgxCloseQueryEvent"},
+        {"OnPreviewClick", "TpgxPreviewClickEvent"},
+        {"OnMouseDown", "TpgxMouseEvent"},
+        {"OnMouseUp", "TpgxMouseEvent"},
+        {"OnMouseMove", "TpgxMouseMoveEvent"},
+        {"OnKeyDown", "TpgxKeyEvent"},
+        {"OnKeyUp", "TpgxKeyEvent"},
+        {"OnKeyPress", "TpgxKeyPressEvent"},
+        {"OnCloseQuery", "TpgxCloseQueryEvent"},
         {"OnRunDialogs", "TpgxRunDialogsEvent"},
     };
     for (const auto &[name, type] : kByName)

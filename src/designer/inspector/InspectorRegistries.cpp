@@ -164,8 +164,7 @@ TpgxWizardCollection &pgxWizards()
     return collection;
 }
 
-void TpgxWizardCollection::registerWizard(const QString &className, int imageIndex,
-                                          bool onToolbar)
+void TpgxWizardCollection::registerWizard(const QString &className, int imageIndex, bool onToolbar)
 {
     for (const Item &item : std::as_const(m_items))
         if (item.className == className)
@@ -246,7 +245,8 @@ constexpr KeyedText kInspectorTexts[] = {
 template<class Editor, class... Args>
 PropertyEditorFactory make(Args... args)
 {
-    return [args...](const EditorEnvironment &env) { return std::make_unique<Editor>(env, args...); };
+    return
+        [args...](const EditorEnvironment &env) { return std::make_unique<Editor>(env, args...); };
 }
 
 void registerTexts()
@@ -264,7 +264,8 @@ void registerObjects()
 {
     TpgxObjectCollection &objects = pgxObjects();
     using K = TpgxObjectCollection::PageKind;
-    objects.registerObject(QStringLiteral("TpgxMemoView"), 2, {}, {}, 0, K::DataPage | K::ReportPage);
+    objects.registerObject(QStringLiteral("TpgxMemoView"), 2, {}, {}, 0,
+                           K::DataPage | K::ReportPage);
     objects.registerObject(QStringLiteral("TpgxPictureView"), 3);
     objects.registerObject(QStringLiteral("TpgxSubreport"), 4, {}, {}, 0,
                            K::ReportPage | K::DotMatrixPage);
@@ -273,7 +274,8 @@ void registerObjects()
     objects.registerCategory(draw, 6, QStringLiteral("obCatDraw"));
     objects.registerObject(QStringLiteral("TpgxLineView"), 5, {}, draw, 0,
                            K::DataPage | K::ReportPage);
-    objects.registerObject(QStringLiteral("TpgxLineView"), 7, QStringLiteral("obDiagLine"), draw, 1);
+    objects.registerObject(QStringLiteral("TpgxLineView"), 7, QStringLiteral("obDiagLine"), draw,
+                           1);
     for (int variant : {2, 3, 4})
         objects.registerObject(QStringLiteral("TpgxLineView"), 61 + variant,
                                QStringLiteral("obDiagLine"), draw, variant);
@@ -299,17 +301,17 @@ void registerPropertyEditors()
     editors.registerEditor(QStringLiteral("TpgxFont"), nullptr, {}, make<FontEditor>());
     editors.registerEditor(QStringLiteral("String"), &TpgxFont::staticMetaObject,
                            QStringLiteral("Name"), make<FontNameEditor>());
-    editors.registerEditor(QStringLiteral("TFontCharset"), nullptr, {}, [](const EditorEnvironment &e) {
-        return std::make_unique<IdentifierEditor>(e, valuetext::fontCharsets(), true);
-    });
+    editors.registerEditor(
+        QStringLiteral("TFontCharset"), nullptr, {}, [](const EditorEnvironment &e) {
+            return std::make_unique<IdentifierEditor>(e, valuetext::fontCharsets(), true);
+        });
     editors.registerEditor(QStringLiteral("TCursor"), nullptr, {}, [](const EditorEnvironment &e) {
         return std::make_unique<IdentifierEditor>(e, valuetext::cursors(), true);
     });
-    editors.registerEditor(QStringLiteral("TModalResult"), nullptr, {},
-                           [](const EditorEnvironment &e) {
-                               return std::make_unique<IdentifierEditor>(
-                                   e, valuetext::modalResults(), false);
-                           });
+    editors.registerEditor(
+        QStringLiteral("TModalResult"), nullptr, {}, [](const EditorEnvironment &e) {
+            return std::make_unique<IdentifierEditor>(e, valuetext::modalResults(), false);
+        });
     editors.registerEditor(QStringLiteral("TStrings"), nullptr, {}, make<StringsEditor>());
     editors.registerEditor(QStringLiteral("TpgxPicture"), nullptr, {}, make<PictureEditor>());
     editors.registerEditor(QStringLiteral("TPicture"), nullptr, {}, make<PictureEditor>());
@@ -318,9 +320,11 @@ void registerPropertyEditors()
 
     // Positions and sizes in the designer's units; paper in millimetres.
     for (const char *name : {"Left", "Width"})
-        editors.registerEditor({}, component, QString::fromLatin1(name), make<UnitsEditor>(Axis::X));
+        editors.registerEditor({}, component, QString::fromLatin1(name),
+                               make<UnitsEditor>(Axis::X));
     for (const char *name : {"Top", "Height"})
-        editors.registerEditor({}, component, QString::fromLatin1(name), make<UnitsEditor>(Axis::Y));
+        editors.registerEditor({}, component, QString::fromLatin1(name),
+                               make<UnitsEditor>(Axis::Y));
     for (const char *name : {"ColumnWidth", "ColumnGap"})
         editors.registerEditor({}, &TpgxDataBand::staticMetaObject, QString::fromLatin1(name),
                                make<UnitsEditor>(Axis::X));
@@ -346,10 +350,11 @@ void registerPropertyEditors()
     editors.setEventEditor(make<EventEditor>());
 
     // Hidden properties.
-    const auto hide = [&editors](const QMetaObject *meta, std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            editors.hide(meta, QString::fromLatin1(name));
-    };
+    const auto hide
+        = [&editors](const QMetaObject *meta, std::initializer_list<const char *> names) {
+              for (const char *name : names)
+                  editors.hide(meta, QString::fromLatin1(name));
+          };
     hide(&TpgxReport::staticMetaObject,
          {"DefaultLanguage", "IniFile", "Name", "Preview", "ScriptLanguage", "ScriptText", "Tag",
           "Variables", "DataSetName", "DotMatrixReport", "OldStyleProgress", "ShowProgress",
@@ -359,9 +364,11 @@ void registerPropertyEditors()
     hide(&TpgxPreviewOptions::staticMetaObject,
          {"AllowEdit", "Buttons", "DoubleBuffered", "Maximized", "MDIChild", "Modal",
           "ShowCaptions", "Zoom", "ZoomMode"});
-    hide(&TpgxReportOptions::staticMetaObject, {"CreateDate", "LastChange", "Compressed", "Password"});
-    hide(reportPage, {"Bin", "BinOtherPages", "ColumnWidth", "ColumnPositions", "DataSetName",
-                      "HGuides", "VGuides"});
+    hide(&TpgxReportOptions::staticMetaObject,
+         {"CreateDate", "LastChange", "Compressed", "Password"});
+    hide(reportPage,
+         {"Bin", "BinOtherPages", "ColumnWidth", "ColumnPositions", "DataSetName", "HGuides",
+          "VGuides"});
     hide(&TpgxReportComponent::staticMetaObject, {"GroupIndex"});
     hide(&TpgxView::staticMetaObject, {"DataSetName"});
     hide(&TpgxDataBand::staticMetaObject, {"DataSetName"});

@@ -12,7 +12,6 @@ struct QMetaObject;
 class QObject;
 class TpgxComponent;
 
-
 namespace pgx::designer {
 
 class TpgxComponentEditor;
@@ -34,9 +33,9 @@ public:
     {
         QString className;   // empty for a category entry
         int imageIndex = -1;
-        QString hint;        // a resource key; empty: the class's own description
-        QString category;    // the category it belongs to; empty at the top level
-        int flags = 0;       // passed to the object when inserted: the class's variant
+        QString hint;       // a resource key; empty: the class's own description
+        QString category;   // the category it belongs to; empty at the top level
+        int flags = 0;      // passed to the object when inserted: the class's variant
         int pageKinds = 0;
         bool isCategory() const { return className.isEmpty(); }
     };

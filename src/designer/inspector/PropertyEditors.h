@@ -96,8 +96,7 @@ class SetElementEditor : public TpgxPropertyEditor
 public:
     SetElementEditor(const EditorEnvironment &environment, int element)
         : TpgxPropertyEditor(environment), m_element(element)
-    {
-    }
+    { }
     int attributes() const override { return HasValueList | SortedValues | MultiObject; }
     QString elementName() const;
     QString textOf(int target) const override;
@@ -179,8 +178,7 @@ public:
     IdentifierEditor(const EditorEnvironment &environment,
                      std::span<const valuetext::Identifier> table, bool sorted)
         : TpgxPropertyEditor(environment), m_table(table), m_sorted(sorted)
-    {
-    }
+    { }
     int attributes() const override
     {
         return HasValueList | MultiObject | (m_sorted ? SortedValues : 0);
@@ -205,8 +203,7 @@ class UnitsEditor : public FloatEditor
 public:
     UnitsEditor(const EditorEnvironment &environment, valuetext::Axis axis)
         : FloatEditor(environment), m_axis(axis)
-    {
-    }
+    { }
     QString textOf(int target) const override;
     void setValueText(const QString &text) override;
 
@@ -220,8 +217,7 @@ class PaperUnitsEditor : public FloatEditor
 public:
     PaperUnitsEditor(const EditorEnvironment &environment, valuetext::Axis axis)
         : FloatEditor(environment), m_axis(axis)
-    {
-    }
+    { }
     QString textOf(int target) const override;
     void setValueText(const QString &text) override;
 

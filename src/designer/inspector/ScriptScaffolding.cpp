@@ -123,8 +123,8 @@ QStringList listHandlers(const QStringList &lines, const QString &language,
 
 int findHandler(const QStringList &lines, const QString &language, const QString &name)
 {
-    const QString header
-        = languageSetting(language, QStringLiteral("proc")) + QLatin1Char(' ') + name + QLatin1Char('(');
+    const QString header = languageSetting(language, QStringLiteral("proc")) + QLatin1Char(' ')
+        + name + QLatin1Char('(');
     for (int i = 0; i < lines.size(); ++i)
         if (lines[i].startsWith(header, Qt::CaseInsensitive))
             return i;

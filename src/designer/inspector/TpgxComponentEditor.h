@@ -27,8 +27,7 @@ class TpgxComponentEditor
 public:
     TpgxComponentEditor(TpgxComponent &component, const EditorEnvironment &environment)
         : m_component(component), m_environment(environment)
-    {
-    }
+    { }
     virtual ~TpgxComponentEditor() = default;
 
     TpgxComponent &component() const { return m_component; }

@@ -4,11 +4,11 @@
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/InspectorRegistries.h"
-#include "designer/inspector/TpgxComponentEditor.h"
-#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/inspector/PropertyEditors.h"
+#include "designer/inspector/TpgxComponentEditor.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
 #include "platform/KeyStore.h"
 #include "platform/UserPrompts.h"
@@ -304,7 +304,8 @@ void InspectorGrid::placeEditor()
     m_dialogButton->setVisible(dialog);
     m_listButton->setVisible(list);
     // Editors that draw their value keep the room of their picture.
-    const int left = editor->has(TpgxPropertyEditor::DrawsValue) ? r.left() + m_rowHeight : r.left();
+    const int left
+        = editor->has(TpgxPropertyEditor::DrawsValue) ? r.left() + m_rowHeight : r.left();
     m_edit->setGeometry(left, r.top(), qMax(1, right - left + 1), r.height());
     m_shownText = editor->valueText();
     m_edit->setText(m_shownText);
@@ -363,7 +364,8 @@ void InspectorGrid::showValueList()
     const TpgxPropertyEditor *editor = m_rows[m_current].item->editor.get();
     m_list->clear();
     m_list->addItems(editor->values());
-    const QList<QListWidgetItem *> current = m_list->findItems(editor->valueText(), Qt::MatchExactly);
+    const QList<QListWidgetItem *> current
+        = m_list->findItems(editor->valueText(), Qt::MatchExactly);
     if (!current.isEmpty())
         m_list->setCurrentItem(current.first());
     int width = 0;
@@ -419,7 +421,8 @@ void InspectorGrid::paintEvent(QPaintEvent *)
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             painter.drawLine(box.left() + 2, box.center().y(), box.right() - 2, box.center().y());
             if (!row.item->expanded)
-                painter.drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+                painter.drawLine(box.center().x(), box.top() + 2, box.center().x(),
+                                 box.bottom() - 2);
         }
         x += 12;
         QFont font = painter.font();
@@ -475,8 +478,8 @@ void InspectorGrid::mousePressEvent(QMouseEvent *event)
         if (m_current < 0)
             return;
         TpgxPropertyEditor *editor = m_rows[m_current].item->editor.get();
-        const QString next
-            = editor->valueText() == QLatin1String("True") ? QStringLiteral("False") : QStringLiteral("True");
+        const QString next = editor->valueText() == QLatin1String("True") ? QStringLiteral("False")
+                                                                          : QStringLiteral("True");
         run([editor, next] { editor->setValueText(next); });
         return;
     }
@@ -525,8 +528,14 @@ bool InspectorGrid::eventFilter(QObject *watched, QEvent *event)
             else
                 moveBy(1);
             return true;
-        case Qt::Key_Tab: commit(); moveBy(1); return true;
-        case Qt::Key_Backtab: commit(); moveBy(-1); return true;
+        case Qt::Key_Tab:
+            commit();
+            moveBy(1);
+            return true;
+        case Qt::Key_Backtab:
+            commit();
+            moveBy(-1);
+            return true;
         case Qt::Key_PageUp: moveBy(-page); return true;
         case Qt::Key_PageDown: moveBy(page); return true;
         case Qt::Key_Return:
@@ -568,7 +577,8 @@ bool InspectorGrid::viewportEvent(QEvent *event)
             const Row &r = m_rows[row];
             const bool onName = help->pos().x() < splitPos();
             const QString shown = onName ? r.item->caption() : r.item->editor->valueText();
-            const int room = onName ? splitPos() - r.level * kIndent - 14 : valueRect(row).width() - 4;
+            const int room
+                = onName ? splitPos() - r.level * kIndent - 14 : valueRect(row).width() - 4;
             if (viewport()->fontMetrics().horizontalAdvance(shown) > room)
                 text = shown;
         }
@@ -814,11 +824,9 @@ void TpgxObjectInspector::updateDescription()
 
 // --- the dock ------------------------------------------------------------------------------
 
-InspectorCloseWatcher::InspectorCloseWatcher(TpgxDesignerForm &form,
-                                             TpgxObjectInspector &inspector)
+InspectorCloseWatcher::InspectorCloseWatcher(TpgxDesignerForm &form, TpgxObjectInspector &inspector)
     : QObject(&inspector), m_form(form), m_inspector(inspector)
-{
-}
+{ }
 
 bool InspectorCloseWatcher::eventFilter(QObject *watched, QEvent *event)
 {
@@ -849,9 +857,8 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
     EditorEnvironment env;
     QPlainTextEdit *code = form.codeEditor();
     env.scriptLines = [&form] { return form.scriptLines(); };
-    env.setScriptLines = [code](const QStringList &lines) {
-        code->setPlainText(lines.join(QLatin1Char('\n')));
-    };
+    env.setScriptLines
+        = [code](const QStringList &lines) { code->setPlainText(lines.join(QLatin1Char('\n'))); };
     env.showCode = [&form, code](int line, int column) {
         form.showPage(nullptr);
         QTextCursor cursor(code->document()->findBlockByNumber(line - 1));

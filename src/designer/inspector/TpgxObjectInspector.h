@@ -4,9 +4,9 @@
 #include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/inspector/TpgxPropertyList.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QWidget>
-#include <QtCore/QSet>
 
 #include <functional>
 #include <memory>

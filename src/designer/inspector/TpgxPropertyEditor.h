@@ -33,7 +33,8 @@ public:
     virtual std::optional<TColor> chooseColor(TColor current) = 0;
     // Edits `font` in place; false when cancelled (the font is then unchanged).
     virtual bool chooseFont(TpgxFont &font) = 0;
-    virtual std::optional<QStringList> editLines(const QString &title, const QStringList &lines) = 0;
+    virtual std::optional<QStringList> editLines(const QString &title, const QStringList &lines)
+        = 0;
     // A picture file to load; nothing for Cancel, an empty text to clear it.
     virtual std::optional<QString> choosePicture() = 0;
 };
@@ -88,10 +89,8 @@ public:
         QPointer<TpgxComponent> component;
     };
 
-    explicit TpgxPropertyEditor(const EditorEnvironment &environment)
-        : m_environment(environment)
-    {
-    }
+    explicit TpgxPropertyEditor(const EditorEnvironment &environment) : m_environment(environment)
+    { }
     virtual ~TpgxPropertyEditor() = default;
     TpgxPropertyEditor(const TpgxPropertyEditor &) = delete;
     TpgxPropertyEditor &operator=(const TpgxPropertyEditor &) = delete;

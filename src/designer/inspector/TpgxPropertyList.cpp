@@ -86,8 +86,7 @@ QStringList TpgxPropertyList::names() const
     return list;
 }
 
-std::unique_ptr<TpgxPropertyList> TpgxPropertyList::build(QObject *object,
-                                                          TpgxComponent *component,
+std::unique_ptr<TpgxPropertyList> TpgxPropertyList::build(QObject *object, TpgxComponent *component,
                                                           const EditorEnvironment &environment,
                                                           TpgxPropertyList *parent)
 {
@@ -163,8 +162,7 @@ std::unique_ptr<TpgxPropertyList> TpgxPropertyList::build(const QList<TpgxCompon
         return std::make_unique<TpgxPropertyList>();
     std::unique_ptr<TpgxPropertyList> list = build(objects.first(), objects.first(), environment);
     for (qsizetype i = 1; i < objects.size(); ++i) {
-        const std::unique_ptr<TpgxPropertyList> other
-            = build(objects[i], objects[i], environment);
+        const std::unique_ptr<TpgxPropertyList> other = build(objects[i], objects[i], environment);
         list->intersect(*other);
     }
     return list;

@@ -12,34 +12,38 @@ namespace pgx::designer::valuetext {
 namespace {
 
 constexpr std::array kModalResults{
-    Identifier{"mrNone", 0},  Identifier{"mrOk", 1},      Identifier{"mrCancel", 2},
-    Identifier{"mrAbort", 3}, Identifier{"mrRetry", 4},   Identifier{"mrIgnore", 5},
-    Identifier{"mrYes", 6},   Identifier{"mrNo", 7},      Identifier{"mrAll", 8},
+    Identifier{"mrNone", 0},    Identifier{"mrOk", 1},        Identifier{"mrCancel", 2},
+    Identifier{"mrAbort", 3},   Identifier{"mrRetry", 4},     Identifier{"mrIgnore", 5},
+    Identifier{"mrYes", 6},     Identifier{"mrNo", 7},        Identifier{"mrAll", 8},
     Identifier{"mrNoToAll", 9}, Identifier{"mrYesToAll", 10},
 };
 
 constexpr std::array kFontCharsets{
-    Identifier{"ANSI_CHARSET", 0},         Identifier{"DEFAULT_CHARSET", 1},
-    Identifier{"SYMBOL_CHARSET", 2},       Identifier{"MAC_CHARSET", 77},
-    Identifier{"SHIFTJIS_CHARSET", 128},   Identifier{"HANGEUL_CHARSET", 129},
-    Identifier{"JOHAB_CHARSET", 130},      Identifier{"GB2312_CHARSET", 134},
+    Identifier{"ANSI_CHARSET", 0},          Identifier{"DEFAULT_CHARSET", 1},
+    Identifier{"SYMBOL_CHARSET", 2},        Identifier{"MAC_CHARSET", 77},
+    Identifier{"SHIFTJIS_CHARSET", 128},    Identifier{"HANGEUL_CHARSET", 129},
+    Identifier{"JOHAB_CHARSET", 130},       Identifier{"GB2312_CHARSET", 134},
     Identifier{"CHINESEBIG5_CHARSET", 136}, Identifier{"GREEK_CHARSET", 161},
-    Identifier{"TURKISH_CHARSET", 162},    Identifier{"VIETNAMESE_CHARSET", 163},
-    Identifier{"HEBREW_CHARSET", 177},     Identifier{"ARABIC_CHARSET", 178},
-    Identifier{"BALTIC_CHARSET", 186},     Identifier{"RUSSIAN_CHARSET", 204},
-    Identifier{"THAI_CHARSET", 222},       Identifier{"EASTEUROPE_CHARSET", 238},
+    Identifier{"TURKISH_CHARSET", 162},     Identifier{"VIETNAMESE_CHARSET", 163},
+    Identifier{"HEBREW_CHARSET", 177},      Identifier{"ARABIC_CHARSET", 178},
+    Identifier{"BALTIC_CHARSET", 186},      Identifier{"RUSSIAN_CHARSET", 204},
+    Identifier{"THAI_CHARSET", 222},        Identifier{"EASTEUROPE_CHARSET", 238},
     Identifier{"OEM_CHARSET", 255},
 };
 
 constexpr std::array kCursors{
-    Identifier{"crDefault", 0},     Identifier{"crNone", -1},      Identifier{"crArrow", -2},
-    Identifier{"crCross", -3},      Identifier{"crIBeam", -4},     Identifier{"crSizeNESW", -6},
-    Identifier{"crSizeNS", -7},     Identifier{"crSizeNWSE", -8},  Identifier{"crSizeWE", -9},
-    Identifier{"crUpArrow", -10},   Identifier{"crHourGlass", -11}, Identifier{"crDrag", -12},
-    Identifier{"crNoDrop", -13},    Identifier{"crHSplit", -14},   Identifier{"crVSplit", -15},
-    Identifier{"crMultiDrag", -16}, Identifier{"crSQLWait", -17},  Identifier{"crNo", -18},
-    Identifier{"crAppStart", -19},  Identifier{"crHelp", -20},     Identifier{"crHandPoint", -21},
-    Identifier{"crSizeAll", -22},   Identifier{"crHand", kCrHand}, Identifier{"crZoom", kCrZoom},
+    Identifier{"crDefault", 0},        Identifier{"crNone", -1},
+    Identifier{"crArrow", -2},         Identifier{"crCross", -3},
+    Identifier{"crIBeam", -4},         Identifier{"crSizeNESW", -6},
+    Identifier{"crSizeNS", -7},        Identifier{"crSizeNWSE", -8},
+    Identifier{"crSizeWE", -9},        Identifier{"crUpArrow", -10},
+    Identifier{"crHourGlass", -11},    Identifier{"crDrag", -12},
+    Identifier{"crNoDrop", -13},       Identifier{"crHSplit", -14},
+    Identifier{"crVSplit", -15},       Identifier{"crMultiDrag", -16},
+    Identifier{"crSQLWait", -17},      Identifier{"crNo", -18},
+    Identifier{"crAppStart", -19},     Identifier{"crHelp", -20},
+    Identifier{"crHandPoint", -21},    Identifier{"crSizeAll", -22},
+    Identifier{"crHand", kCrHand},     Identifier{"crZoom", kCrZoom},
     Identifier{"crFormat", kCrFormat},
 };
 
