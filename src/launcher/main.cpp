@@ -1,5 +1,6 @@
 // pagoryn [template.pgr] | --preview TEMPLATE.pgr | FILE.pgp: the desktop program: the
 // designer on a template, or the preview.
+#include "designer/inspector/InspectorRegistries.h"
 #include "designer/window/DesignerRegistration.h"
 #include "launcher/MessageBoxPrompts.h"
 #include "launcher/PreviewProgram.h"
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
     // Registrations run once, explicitly, before any template is read.
     pgx::setUpReportRuntime();
     pgx::designer::registerDesigner();
+    pgx::designer::registerDesignerEditors();
 
     pgx::launcher::MessageBoxPrompts prompts;
     pgx::ScopedUserPrompts usePrompts(prompts);

@@ -35,13 +35,14 @@ QStringList namesIn(const TpgxDesignerForm &form, const QString &site)
 // site of its own that the store overrules.
 struct ToolWindows
 {
-    QDockWidget *inspector = toolWindow(layout::kObjectInspector);
+    QDockWidget *inspector;   // the window's own
     QDockWidget *reportTree = toolWindow(layout::kReportTree);
     QDockWidget *dataTree = toolWindow(layout::kDataTree);
 
     explicit ToolWindows(TpgxDesignerForm &form)
+        : inspector(form.findChild<QDockWidget *>(layout::kObjectInspector))
     {
-        form.addToolWindow(inspector, layout::kLeftSite2);
+        EXPECT_TRUE(inspector);
         form.addToolWindow(reportTree, layout::kRightSite);
         form.addToolWindow(dataTree, layout::kLeftSite1);
         QApplication::processEvents();

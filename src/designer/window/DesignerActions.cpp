@@ -7,10 +7,10 @@
 #include "designer/form/PageTabs.h"
 #include "designer/form/RecentFiles.h"
 #include "designer/form/TpgxDesigner.h"
+#include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
-#include "meta/ClassRegistry.h"
 #include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
@@ -26,22 +26,6 @@
 using namespace pgx::designer;
 
 namespace {
-
-// The palette: what the object toolbar inserts, with its caption.
-struct PaletteEntry
-{
-    const char *className;
-    const char *caption;
-    TpgxDesignerWorkspace::InsertKind kind;
-};
-constexpr PaletteEntry kPalette[] = {
-    {"TpgxMemoView", "Text", TpgxDesignerWorkspace::InsertKind::Object},
-    {"TpgxPictureView", "Picture", TpgxDesignerWorkspace::InsertKind::Object},
-    {"TpgxShapeView", "Shape", TpgxDesignerWorkspace::InsertKind::Object},
-    {"TpgxLineView", "Line", TpgxDesignerWorkspace::InsertKind::Line},
-    {"TpgxBarCodeView", "Barcode", TpgxDesignerWorkspace::InsertKind::Object},
-    {"TpgxSubreport", "Subreport", TpgxDesignerWorkspace::InsertKind::Object},
-};
 
 // The band menu, in the order the page prints them.
 constexpr std::pair<const char *, const char *> kBands[] = {
@@ -185,16 +169,23 @@ void TpgxDesignerForm::buildActions()
     }
     bandButton->setMenu(bandMenu);
     palette->addWidget(bandButton);
-    for (const PaletteEntry &entry : kPalette) {
-        if (!pgx::ClassRegistry::find(QString::fromLatin1(entry.className)))
+    // What the palette inserts: the registered objects of report pages
+    // (their first variant; the variants come with the palette's categories).
+    registerDesignerEditors();
+    for (const TpgxObjectCollection::Item &entry : pgxObjects().items()) {
+        if (entry.isCategory() || entry.flags != 0
+            || !(entry.pageKinds & TpgxObjectCollection::ReportPage))
             continue;
-        QAction *a = palette->addAction(QString::fromLatin1(entry.caption));
-        a->setObjectName(QString::fromLatin1(entry.className));
+        const auto kind = entry.className == QLatin1String("TpgxLineView")
+            ? TpgxDesignerWorkspace::InsertKind::Line
+            : TpgxDesignerWorkspace::InsertKind::Object;
+        QAction *a = palette->addAction(TpgxObjectCollection::hintText(entry));
+        a->setObjectName(entry.className);
         m_paletteActions << a;
-        connect(a, &QAction::triggered, this, [this, entry] {
+        connect(a, &QAction::triggered, this, [this, className = entry.className, kind] {
             const QSizeF size = defaultInsertionSize(designUnitsFrom(m_units));
-            m_workspace->setInsertion(QString::fromLatin1(entry.className), size, entry.kind,
-                                      entry.kind != TpgxDesignerWorkspace::InsertKind::Object);
+            m_workspace->setInsertion(className, size, kind,
+                                      kind != TpgxDesignerWorkspace::InsertKind::Object);
         });
     }
 }

@@ -12,6 +12,7 @@
 #include "designer/form/TSampleFormat.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/form/WindowLayout.h"
+#include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/Autosave.h"
 #include "designer/window/DockSites.h"
@@ -84,6 +85,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     buildLayout();
     buildActions();
     buildToolBars();
+    addInspectorDock(*this);
     applySettings();
     reloadFromReport();
     takeLoadOutcome();
@@ -298,8 +300,11 @@ QStringList TpgxDesignerForm::scriptLines() const
 
 void TpgxDesignerForm::commitCode()
 {
-    // Text typed on the page counts as much as text typed in the code.
+    // Text typed on the page counts as much as text typed in the code, and
+    // as a value typed in the inspector.
     m_workspace->commitInplaceEdit();
+    if (auto *inspector = findChild<pgx::designer::TpgxObjectInspector *>())
+        inspector->commitEdit();
     if (!m_codeModified)
         return;
     m_codeModified = false;

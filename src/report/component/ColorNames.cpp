@@ -40,4 +40,24 @@ std::optional<TColor> colorByName(const QString &identifier)
     return pgxSystemColorByName(identifier);
 }
 
+QString colorName(TColor color)
+{
+    for (const NamedColor &c : kNamedColors)
+        if (c.value == color)
+            return QString::fromLatin1(c.name);
+    if (const TpgxSystemColor *system = pgxFindSystemColor(color))
+        return QString::fromLatin1(system->name);
+    return {};
+}
+
+QStringList colorNames()
+{
+    QStringList names;
+    for (const NamedColor &c : kNamedColors)
+        names << QString::fromLatin1(c.name);
+    for (const TpgxSystemColor &c : pgxSystemColors())
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
 }   // namespace pgx
