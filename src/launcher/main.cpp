@@ -1,5 +1,6 @@
 // pagoryn [template.pgr] | --preview TEMPLATE.pgr | FILE.pgp: the desktop program: the
 // designer on a template, or the preview.
+#include "platform/MainStack.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/window/DesignerRegistration.h"
 #include "launcher/MessageBoxPrompts.h"
@@ -41,6 +42,8 @@ QIcon programIcon()
 
 int main(int argc, char **argv)
 {
+    // Report scripts run on this thread: room for deep recursion first.
+    pgx::raiseMainStackLimit(pgx::kMainStackBytes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pagoryn"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pagoryn"));

@@ -5,6 +5,7 @@
 
 #include "script/analyser/AnalyserTestUtil.h"
 
+#include "platform/MainStack.h"
 #include "script/runtime/RunHost.h"
 #include "script/runtime/StackLimit.h"
 #include "script/value/ScriptError.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
+
+#include <sys/resource.h>
 
 #include <stdexcept>
 #include <string>
@@ -97,6 +100,36 @@ TEST(ScriptLimits, DeepRecursionInEveryLanguage)
                                "r")
                         .startsWith(QStringLiteral("error: Stack overflow")));
     });
+}
+
+// The desktop program runs report scripts on its main thread: with its
+// stack limit raised at start-up, 100,000 nested calls fit there too, and a
+// runaway recursion still ends with the error.
+TEST(ScriptLimits, TheMainThreadHoldsDeepRecursionOnceItsLimitIsRaised)
+{
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &before), 0);
+    const std::size_t limit = raiseMainStackLimit(kMainStackBytes);
+    if (limit < kMainStackBytes)
+        GTEST_SKIP() << "the hard stack limit is below " << (kMainStackBytes >> 20) << " MB";
+    const StackBudget measureAgain(0);   // measured anew at the next call
+#if !defined(__SANITIZE_ADDRESS__)   // that build keeps to 48 MB of stack (StackLimit.cpp)
+    EXPECT_EQ(runAndRead(kP,
+                         "var r: Integer;\nfunction sum(n: Integer): Integer;\n"
+                         "begin if n = 0 then Result := 0 else Result := 1 + sum(n - 1) end;\n"
+                         "begin r := sum(100000) end.",
+                         "r"),
+              QStringLiteral("100000"));
+#endif
+    {
+        // Kept to 64 MB so that the runaway ends soon.
+        const StackBudget runaway(std::size_t(64) << 20);
+        EXPECT_TRUE(runAndRead(kP, "var r: Integer;\nfunction f(n: Integer): Integer;\n"
+                                   "begin Result := f(n + 1) end;\nbegin r := f(0) end.",
+                               "r")
+                        .startsWith(QStringLiteral("error: Stack overflow")));
+    }
+    setrlimit(RLIMIT_STACK, &before);
 }
 
 // The error ends the run at the innermost call, and everything is intact
