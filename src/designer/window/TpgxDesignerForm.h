@@ -36,6 +36,7 @@ class DockSites;
 class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
+struct FormatInput;
 class RecentFiles;
 class TpgxDesignerWorkspace;
 struct DesignerSettings;
@@ -150,6 +151,14 @@ private:
     void buildToolBars();
     void buildDockSites(QMainWindow *back, QMainWindow *code);
     void restoreToolBars(const pgx::designer::SettingsSource &source);
+    // DesignerFormatting.cpp: the formatting toolbars and the alignment
+    // palette; with `readState` the controls show a single selected
+    // object's format, else only their availability follows the selection.
+    void buildTextBar(QToolBar *bar);
+    void buildFrameBar(QToolBar *bar);
+    void buildAlignBar(QToolBar *bar);
+    void applyFormat(int tag, const pgx::designer::FormatInput &input);
+    void updateFormatBars(bool readState);
     // DesignerLanguages.cpp
     void buildLanguageMenu(QMenu *view);
     void fillLanguageMenu();
