@@ -57,6 +57,8 @@ TEST(DesignerCommands, EnablingRules)
         {DesignerCommand::DeletePage, restricted, false, "drDontDeletePage"},
         {DesignerCommand::Save, restricted, false, "drDontSaveReport"},
         {DesignerCommand::Cut, code, false, "objects only on a page"},
+        {DesignerCommand::FindNext, selected, false, "nothing asked for yet"},
+        {DesignerCommand::Find, code, true, "the code page too"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(designer::isEnabled(row.command, row.state), row.enabled) << row.why;

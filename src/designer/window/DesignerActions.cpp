@@ -129,6 +129,8 @@ void TpgxDesignerForm::buildActions()
         if (const QList<TpgxComponent *> all = selectAllScope(*m_model); !all.isEmpty())
             m_model->select(all);
     });
+    add(C::Find, QStringLiteral("&Find..."), QKeySequence::Find, [this] { find(); });
+    add(C::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
     add(C::FitToGrid, QStringLiteral("Fit to &Grid"), {},
         [this] { applyFormat(kFitToGrid, FormatInput{}); });
     add(C::BringToFront, QStringLiteral("Bring to &Front"), {}, [this] {
@@ -160,7 +162,7 @@ void TpgxDesignerForm::buildActions()
     m_fileMenu->addAction(action(C::Exit));
     QMenu *edit = menu("2379");
     for (C c : {C::Undo, C::Redo, C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::Group,
-                C::Ungroup, C::BringToFront, C::SendToBack})
+                C::Ungroup, C::BringToFront, C::SendToBack, C::Find, C::FindNext})
         edit->addAction(action(c));
     QMenu *reportMenu = menu("2383");
     reportMenu->addAction(action(C::Preview));
@@ -333,6 +335,7 @@ void TpgxDesignerForm::updateActions()
         reportPages += !qobject_cast<TpgxDataPage *>(p);
     state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1;
     state.pageHasObjects = !m_page || !m_page->objects().isEmpty();
+    state.searched = m_searched;
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(pgx::designer::isEnabled(DesignerCommand(it.key()), state));
     for (QAction *insert : m_paletteActions)

@@ -49,6 +49,7 @@ bool isEnabled(DesignerCommand command, const DesignerState &s)
     case DesignerCommand::DeletePage: return !s.codePage && s.deletablePage;
     case DesignerCommand::PageSettings: return s.reportPage;
     case DesignerCommand::Save: return s.modified;
+    case DesignerCommand::FindNext: return s.searched;
     default: return true;
     }
 }

@@ -28,6 +28,8 @@ enum class DesignerCommand {
     FitToGrid,
     BringToFront,
     SendToBack,
+    Find,
+    FindNext,
     InsertObject,
     RecentFiles,
     Options,
@@ -48,6 +50,7 @@ struct DesignerState
     bool modified = false;
     bool deletablePage = false;   // the page shown may go (not the only page, not the data page)
     bool pageHasObjects = true;   // the page shown holds objects
+    bool searched = false;        // a search was asked for (Find Next)
 };
 
 // Whether a command can be used now: a restricted command never; Undo and

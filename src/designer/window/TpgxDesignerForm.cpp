@@ -2,6 +2,7 @@
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"
+#include "designer/commands/PageSearch.h"
 #include "designer/commands/StatusTexts.h"
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerSettings.h"

@@ -37,6 +37,7 @@ class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
 struct FormatInput;
+class PageSearch;
 class RecentFiles;
 class TpgxDesignerWorkspace;
 struct DesignerSettings;
@@ -159,6 +160,10 @@ private:
     void buildAlignBar(QToolBar *bar);
     void applyFormat(int tag, const pgx::designer::FormatInput &input);
     void updateFormatBars(bool readState);
+    // Find asks what to look for; Find Next looks for it again, on the page
+    // shown or in the code.
+    void find();
+    void findNext();
     // DesignerLanguages.cpp
     void buildLanguageMenu(QMenu *view);
     void fillLanguageMenu();
@@ -224,6 +229,10 @@ private:
     QList<QAction *> m_recentActions;
     QHash<int, QAction *> m_actions;   // by DesignerCommand
     QList<QAction *> m_paletteActions;
+    std::unique_ptr<pgx::designer::PageSearch> m_search;
+    QString m_searchText;
+    bool m_searchCase = false;
+    bool m_searched = false;
 
     // Guarded: clearing or restoring the report deletes its pages before the
     // tabs are rebuilt.
