@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
@@ -171,6 +172,38 @@ TEST(DesignerToolbars, TheBandMenuOffersAPageHeaderOnce)
     const QString name = band->name();
     d.form->model().undo();
     EXPECT_FALSE(d.report.findObject(name));
+    d.form.reset();
+}
+
+}   // namespace
+}   // namespace pgx::test
+
+namespace pgx::test {
+namespace {
+
+TEST(DesignerToolbars, TheLanguageBoxAsksBeforeItClearsTheCode)
+{
+    Designer d;
+    d.report.setScriptLanguage(QStringLiteral("PascalScript"));
+    d.report.setScriptText({QStringLiteral("begin"), QStringLiteral("end.")});
+    d.open();
+    auto *box = d.form->findChild<QComboBox *>(QStringLiteral("LanguageCB"));
+    ASSERT_TRUE(box);
+    const int jscript = box->findText(QStringLiteral("JScript"));
+    ASSERT_GE(jscript, 0);
+    d.prompts.answers = {UserPrompts::Answer::No};
+    box->setCurrentIndex(jscript);
+    emit box->activated(jscript);
+    EXPECT_EQ(d.prompts.questions.value(0), "This will clear all code. Do you want to continue?");
+    EXPECT_EQ(box->currentText(), "PascalScript") << "No: the report's language again";
+    EXPECT_EQ(d.report.scriptText().size(), 2);
+
+    d.prompts.answers = {UserPrompts::Answer::Yes};
+    box->setCurrentIndex(jscript);
+    emit box->activated(jscript);
+    EXPECT_EQ(d.report.scriptLanguage(), "JScript");
+    EXPECT_TRUE(d.form->codeEditor()->toPlainText().isEmpty());
+    EXPECT_TRUE(d.form->isModified());
     d.form.reset();
 }
 

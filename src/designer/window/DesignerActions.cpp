@@ -5,6 +5,7 @@
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/BandMenu.h"
 #include "designer/commands/FormatCommand.h"
+#include "designer/commands/ScriptLanguage.h"
 #include "designer/commands/StatusTexts.h"
 #include "designer/commands/Zoom.h"
 #include "designer/form/DesignUnits.h"
@@ -22,12 +23,14 @@
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/pages/TpgxDialogPage.h"
+#include "script/front/LanguageRegistry.h"
 #include "report/root/TpgxReport.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QMenu>
@@ -209,6 +212,37 @@ void TpgxDesignerForm::buildActions()
             [this, zoom] { zoom->setCurrentText(zoomText(m_workspace->scale())); });
     zoom->setCurrentText(zoomText(m_workspace->scale()));
 
+    // Above the code: "Language:" and the language box. Another language
+    // clears the code, after a question; one step.
+    if (auto *column = qobject_cast<QBoxLayout *>(m_code->parentWidget()->layout())) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Language:"), m_code->parentWidget()));
+        auto *language = new QComboBox(m_code->parentWidget());
+        language->setObjectName(QStringLiteral("LanguageCB"));
+        QStringList names;
+        pgx::script::languageNames(names);
+        language->addItems(names);
+        row->addWidget(language);
+        row->addStretch(1);
+        column->insertLayout(0, row);
+        connect(language, &QComboBox::activated, this, [this, language] {
+            commitCode();
+            const auto ask = [](const QString &question) {
+                return pgx::UserPrompts::current().askQuestion(question, false)
+                    == pgx::UserPrompts::Answer::Yes;
+            };
+            if (switchScriptLanguage(m_report, language->currentText(), ask)) {
+                m_rebuilding = true;
+                m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
+                m_rebuilding = false;
+                m_codeModified = false;
+                const DesignerModel::ModifiedBy by(*m_model, this);
+                m_model->recordChange();
+            }
+            language->setCurrentText(m_report.scriptLanguage());
+        });
+    }
+
     // A double click on the units panel: the next units (not on a dialog
     // page or in characters).
     m_unitsPanel->installEventFilter(new DoubleClickFilter(m_unitsPanel, [this] {
@@ -336,6 +370,8 @@ void TpgxDesignerForm::updateActions()
     state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1;
     state.pageHasObjects = !m_page || !m_page->objects().isEmpty();
     state.searched = m_searched;
+    if (auto *language = findChild<QComboBox *>(QStringLiteral("LanguageCB")))
+        language->setCurrentText(m_report.scriptLanguage());
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(pgx::designer::isEnabled(DesignerCommand(it.key()), state));
     for (QAction *insert : m_paletteActions)
