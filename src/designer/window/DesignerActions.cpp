@@ -134,6 +134,8 @@ void TpgxDesignerForm::buildActions()
     });
     add(C::Find, QStringLiteral("&Find..."), QKeySequence::Find, [this] { find(); });
     add(C::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    add(C::Replace, QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [this] { replace(); });
     add(C::FitToGrid, QStringLiteral("Fit to &Grid"), {},
         [this] { applyFormat(kFitToGrid, FormatInput{}); });
     add(C::BringToFront, QStringLiteral("Bring to &Front"), {}, [this] {
@@ -165,7 +167,8 @@ void TpgxDesignerForm::buildActions()
     m_fileMenu->addAction(action(C::Exit));
     QMenu *edit = menu("2379");
     for (C c : {C::Undo, C::Redo, C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::Group,
-                C::Ungroup, C::BringToFront, C::SendToBack, C::Find, C::FindNext})
+                C::Ungroup, C::BringToFront, C::SendToBack, C::Find, C::Replace,
+                C::FindNext})
         edit->addAction(action(c));
     QMenu *reportMenu = menu("2383");
     reportMenu->addAction(action(C::Preview));

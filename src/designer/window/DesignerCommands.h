@@ -30,6 +30,7 @@ enum class DesignerCommand {
     SendToBack,
     Find,
     FindNext,
+    Replace,
     InsertObject,
     RecentFiles,
     Options,

@@ -164,6 +164,10 @@ private:
     // shown or in the code.
     void find();
     void findNext();
+    // Asks what to replace and with what; on a page each text object found
+    // is offered in turn (Yes, No, Cancel, all), in the code the next
+    // occurrence is replaced.
+    void replace();
     // DesignerLanguages.cpp
     void buildLanguageMenu(QMenu *view);
     void fillLanguageMenu();
@@ -231,6 +235,7 @@ private:
     QList<QAction *> m_paletteActions;
     std::unique_ptr<pgx::designer::PageSearch> m_search;
     QString m_searchText;
+    QString m_replaceText;
     bool m_searchCase = false;
     bool m_searched = false;
 
