@@ -370,7 +370,9 @@ void TpgxDesignerForm::updateActions()
     int reportPages = 0;
     for (TpgxPage *p : pagetabs::pagesOf(m_report))
         reportPages += !qobject_cast<TpgxDataPage *>(p);
-    state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1;
+    // An inherited page stays: the ancestor report has it.
+    state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1
+        && !m_page->fromAncestor();
     state.pageHasObjects = !m_page || !m_page->objects().isEmpty();
     state.searched = m_searched;
     if (auto *language = findChild<QComboBox *>(QStringLiteral("LanguageCB")))
