@@ -209,3 +209,32 @@ TEST(DesignerToolbars, TheLanguageBoxAsksBeforeItClearsTheCode)
 
 }   // namespace
 }   // namespace pgx::test
+
+namespace pgx::test {
+namespace {
+
+TEST(DesignerToolbars, DeletePageNeedsASecondReportPageAndFitToGridASelection)
+{
+    Designer d;
+    d.open();   // the data page and Page1
+    QAction *deletePage = d.form->action(DesignerCommand::DeletePage);
+    EXPECT_FALSE(deletePage->isEnabled());
+    d.form->newPage();
+    EXPECT_TRUE(deletePage->isEnabled());
+
+    QAction *fit = d.form->action(DesignerCommand::FitToGrid);
+    EXPECT_FALSE(fit->isEnabled()) << "only the page is selected";
+    designer::DesignerModel &model = d.form->model();
+    TpgxComponent *memo = model.insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 100, 20));
+    ASSERT_TRUE(memo);
+    const double step = model.grid().stepX;
+    memo->setBounds(step * 1.3, step * 2, step * 0.4, step);
+    ASSERT_TRUE(fit->isEnabled());
+    fit->trigger();
+    EXPECT_DOUBLE_EQ(memo->left(), step);
+    EXPECT_DOUBLE_EQ(memo->width(), step) << "0.4 steps wide becomes one step";
+    d.form.reset();
+}
+
+}   // namespace
+}   // namespace pgx::test
