@@ -154,11 +154,14 @@ TEST(DesignerDocking, TheFormattingToolbarsAreThereInTwoRows)
     EXPECT_GT(text->y(), standard->y());
     EXPECT_EQ(frame->y(), text->y());
     EXPECT_GT(frame->x(), text->x());
-    // Their commands come later: present, disabled, saying so.
+    // Their commands are there; what is still to come says so.
     auto *bold = text->findChild<QAction *>(QStringLiteral("BoldB"));
     ASSERT_TRUE(bold);
-    EXPECT_FALSE(bold->isEnabled());
-    EXPECT_TRUE(bold->toolTip().contains(QStringLiteral("not available yet")));
+    EXPECT_TRUE(bold->isCheckable());
+    auto *highlight = text->findChild<QAction *>(QStringLiteral("HighlightB"));
+    ASSERT_TRUE(highlight);
+    EXPECT_FALSE(highlight->isEnabled());
+    EXPECT_TRUE(highlight->toolTip().contains(QStringLiteral("not available yet")));
 }
 
 TEST(DesignerDocking, ToolbarsComeBackWhereTheyWere)

@@ -2,7 +2,14 @@
 // commands are available now.
 
 #include "designer/clipboard/TpgxClipboard.h"
+#include "designer/commands/AlignCommand.h"
+#include "designer/commands/BandMenu.h"
+#include "designer/commands/FormatCommand.h"
+#include "designer/commands/ScriptLanguage.h"
+#include "designer/commands/StatusTexts.h"
+#include "designer/commands/Zoom.h"
 #include "designer/form/DesignUnits.h"
+#include "designer/form/DesignerSettings.h"
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/PageTabs.h"
 #include "designer/form/RecentFiles.h"
@@ -15,9 +22,17 @@
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxReportPage.h"
+#include "report/pages/TpgxDialogPage.h"
+#include "script/front/LanguageRegistry.h"
 #include "report/root/TpgxReport.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -27,23 +42,23 @@ using namespace pgx::designer;
 
 namespace {
 
-// The band menu, in the order the page prints them.
-constexpr std::pair<const char *, const char *> kBands[] = {
-    {"TpgxReportTitle", "Report Title"},
-    {"TpgxReportSummary", "Report Summary"},
-    {"TpgxPageHeader", "Page Header"},
-    {"TpgxPageFooter", "Page Footer"},
-    {"TpgxHeader", "Header"},
-    {"TpgxFooter", "Footer"},
-    {"TpgxMasterData", "Master Data"},
-    {"TpgxDetailData", "Detail Data"},
-    {"TpgxSubdetailData", "Subdetail Data"},
-    {"TpgxGroupHeader", "Group Header"},
-    {"TpgxGroupFooter", "Group Footer"},
-    {"TpgxChild", "Child"},
-    {"TpgxColumnHeader", "Column Header"},
-    {"TpgxColumnFooter", "Column Footer"},
-    {"TpgxOverlay", "Overlay"},
+// Runs `onDoubleClick` on a double click on the watched widget.
+class DoubleClickFilter : public QObject
+{
+public:
+    DoubleClickFilter(QObject *parent, std::function<void()> onDoubleClick)
+        : QObject(parent), m_onDoubleClick(std::move(onDoubleClick))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            m_onDoubleClick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onDoubleClick;
 };
 
 }   // namespace
@@ -93,11 +108,29 @@ void TpgxDesignerForm::buildActions()
             pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error);
     });
     add(C::SelectAll, QStringLiteral("Select &All"), QKeySequence::SelectAll, [this] {
-        QList<TpgxComponent *> all;
-        for (TpgxComponent *object : m_model->page()->allObjects())
-            if (!qobject_cast<TpgxBand *>(object))
-                all << object;
-        m_model->select(all);
+        if (!m_page) {
+            m_code->selectAll();
+            return;
+        }
+        // An empty scope leaves the selection as it is.
+        if (const QList<TpgxComponent *> all = selectAllScope(*m_model); !all.isEmpty())
+            m_model->select(all);
+    });
+    add(C::Find, QStringLiteral("&Find..."), QKeySequence::Find, [this] { find(); });
+    add(C::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    add(C::Replace, QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [this] { replace(); });
+    add(C::FitToGrid, QStringLiteral("Fit to &Grid"), {},
+        [this] { applyFormat(kFitToGrid, FormatInput{}); });
+    add(C::BringToFront, QStringLiteral("Bring to &Front"), {}, [this] {
+        const DesignerModel::ModifiedBy by(*m_model, this);
+        bringToFront(*m_model);
+        m_workspace->update();
+    });
+    add(C::SendToBack, QStringLiteral("Send to &Back"), {}, [this] {
+        const DesignerModel::ModifiedBy by(*m_model, this);
+        sendToBack(*m_model);
+        m_workspace->update();
     });
     add(C::Group, QStringLiteral("&Group"), {}, [this] { m_model->group(); });
     add(C::Ungroup, QStringLiteral("U&ngroup"), {}, [this] { m_model->ungroup(); });
@@ -118,7 +151,8 @@ void TpgxDesignerForm::buildActions()
     m_fileMenu->addAction(action(C::Exit));
     QMenu *edit = menu("2379");
     for (C c : {C::Undo, C::Redo, C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::Group,
-                C::Ungroup})
+                C::Ungroup, C::BringToFront, C::SendToBack, C::Find, C::Replace,
+                C::FindNext})
         edit->addAction(action(c));
     QMenu *reportMenu = menu("2383");
     reportMenu->addAction(action(C::Preview));
@@ -139,9 +173,69 @@ void TpgxDesignerForm::buildActions()
 
     auto *standard = addToolBar(QStringLiteral("Standard"));
     standard->setObjectName(QStringLiteral("StandardTB"));
-    for (C c :
-         {C::NewReport, C::Open, C::Save, C::Preview, C::Cut, C::Copy, C::Paste, C::Undo, C::Redo})
+    for (C c : {C::NewReport, C::Open, C::Save, C::Preview, C::Cut, C::Copy, C::Paste, C::Undo,
+                C::Redo, C::Group, C::Ungroup, C::FitToGrid})
         standard->addAction(action(c));
+    // The zoom box: a pick, or Enter after typing, sets the scale.
+    auto *zoom = new QComboBox(standard);
+    zoom->setObjectName(QStringLiteral("ScaleCB"));
+    zoom->setToolTip(QStringLiteral("Zoom"));
+    zoom->setEditable(true);
+    zoom->setInsertPolicy(QComboBox::NoInsert);
+    zoom->addItems(zoomItems());
+    const auto applyZoom = [this, zoom] {
+        const double scale = m_workspace->scale() > 0 ? m_workspace->scale() : 1;
+        const QSizeF page(m_workspace->width() / scale, m_workspace->height() / scale);
+        if (const auto chosen = zoomFor(zoom->currentText(), m_scroll->viewport()->size(), page)) {
+            m_workspace->setScale(*chosen);
+            m_settings->scale = *chosen;
+        }
+        zoom->setCurrentText(zoomText(m_workspace->scale()));
+    };
+    connect(zoom->lineEdit(), &QLineEdit::returnPressed, this, applyZoom);
+    connect(zoom, &QComboBox::activated, this, applyZoom);
+    standard->addWidget(zoom);
+    connect(m_workspace, &TpgxDesignerWorkspace::scaleChanged, zoom,
+            [this, zoom] { zoom->setCurrentText(zoomText(m_workspace->scale())); });
+    zoom->setCurrentText(zoomText(m_workspace->scale()));
+
+    // Above the code: "Language:" and the language box. Another language
+    // clears the code, after a question; one step.
+    if (auto *column = qobject_cast<QBoxLayout *>(m_code->parentWidget()->layout())) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Language:"), m_code->parentWidget()));
+        auto *language = new QComboBox(m_code->parentWidget());
+        language->setObjectName(QStringLiteral("LanguageCB"));
+        QStringList names;
+        pgx::script::languageNames(names);
+        language->addItems(names);
+        row->addWidget(language);
+        row->addStretch(1);
+        column->insertLayout(0, row);
+        connect(language, &QComboBox::activated, this, [this, language] {
+            commitCode();
+            const auto ask = [](const QString &question) {
+                return pgx::UserPrompts::current().askQuestion(question, false)
+                    == pgx::UserPrompts::Answer::Yes;
+            };
+            if (switchScriptLanguage(m_report, language->currentText(), ask)) {
+                m_rebuilding = true;
+                m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
+                m_rebuilding = false;
+                m_codeModified = false;
+                const DesignerModel::ModifiedBy by(*m_model, this);
+                m_model->recordChange();
+            }
+            language->setCurrentText(m_report.scriptLanguage());
+        });
+    }
+
+    // A double click on the units panel: the next units (not on a dialog
+    // page or in characters).
+    m_unitsPanel->installEventFilter(new DoubleClickFilter(m_unitsPanel, [this] {
+        if (m_units != nextUnits(m_units) && !qobject_cast<TpgxDialogPage *>(m_page))
+            setUnits(nextUnits(m_units));
+    }));
 
     // The object palette down the left side: the tools, then what it inserts.
     auto *palette = new QToolBar(QStringLiteral("Objects"), m_backWindow);
@@ -161,12 +255,34 @@ void TpgxDesignerForm::buildActions()
     bandButton->setText(QStringLiteral("Bands"));
     bandButton->setPopupMode(QToolButton::InstantPopup);
     auto *bandMenu = new QMenu(bandButton);
-    for (const auto &[className, caption] : kBands) {
-        QAction *a = bandMenu->addAction(QString::fromLatin1(caption));
-        a->setObjectName(QString::fromLatin1(className));
-        connect(a, &QAction::triggered, this,
-                [this, name = QString::fromLatin1(className)] { insertBand(name); });
+    bandMenu->setObjectName(QStringLiteral("BandsMenu"));
+    QMenu *verticalMenu = nullptr;
+    for (const BandMenuItem &item : bandMenuItems()) {
+        QMenu *into = bandMenu;
+        if (isVerticalBandTag(item.tag)) {
+            if (!verticalMenu)
+                verticalMenu = bandMenu->addMenu(QStringLiteral("Vertical bands"));
+            into = verticalMenu;
+        }
+        QAction *a = into->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QString::fromLatin1(item.className)
+                         + (isVerticalBandTag(item.tag) ? QStringLiteral("V") : QString()));
+        a->setData(item.tag);
+        connect(a, &QAction::triggered, this, [this, tag = item.tag] {
+            // A vertical band is made and turned in one step.
+            DesignerModel::Batch batch(*m_model);
+            insertBand(bandClassOfTag(tag));
+            if (isVerticalBandTag(tag))
+                if (auto *band = qobject_cast<TpgxBand *>(m_model->selection().value(0)))
+                    m_model->setProperty(band, "Vertical", true);
+        });
     }
+    // A page has one report title, summary, page and column header and footer.
+    connect(bandMenu, &QMenu::aboutToShow, this, [this, bandMenu] {
+        for (QAction *a : bandMenu->actions())
+            if (!a->menu() && m_page)
+                a->setEnabled(bandMenuItemEnabled(*m_page, a->data().toInt()));
+    });
     bandButton->setMenu(bandMenu);
     palette->addWidget(bandButton);
     // What the palette inserts: the registered objects of report pages
@@ -245,13 +361,20 @@ void TpgxDesignerForm::updateActions()
     int reportPages = 0;
     for (TpgxPage *p : pagetabs::pagesOf(m_report))
         reportPages += !qobject_cast<TpgxDataPage *>(p);
-    state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1;
+    // An inherited page stays: the ancestor report has it.
+    state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1
+        && !m_page->fromAncestor();
+    state.pageHasObjects = !m_page || !m_page->objects().isEmpty();
+    state.searched = m_searched;
+    if (auto *language = findChild<QComboBox *>(QStringLiteral("LanguageCB")))
+        language->setCurrentText(m_report.scriptLanguage());
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(pgx::designer::isEnabled(DesignerCommand(it.key()), state));
     for (QAction *insert : m_paletteActions)
         insert->setEnabled(pgx::designer::isEnabled(DesignerCommand::InsertObject, state));
     const int selected = int(m_model->selectedObjects().size());
-    m_selectionPanel->setText(selected == 1  ? m_model->selectedObjects().first()->name()
+    updateFormatBars(m_model->modifiedBy() != this);
+    m_selectionPanel->setText(selected == 1  ? selectionDescription(*m_model->selectedObjects().first())
                                   : selected ? QString::number(selected)
                                              : QString());
 }

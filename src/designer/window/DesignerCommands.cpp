@@ -39,13 +39,17 @@ bool isEnabled(DesignerCommand command, const DesignerState &s)
     case DesignerCommand::Copy:
     case DesignerCommand::Delete:
     case DesignerCommand::Group:
-    case DesignerCommand::Ungroup: return !s.codePage && s.hasSelection;
+    case DesignerCommand::Ungroup:
+    case DesignerCommand::FitToGrid:
+    case DesignerCommand::BringToFront:
+    case DesignerCommand::SendToBack: return !s.codePage && s.hasSelection;
     case DesignerCommand::Paste: return !s.codePage && s.clipboardHasObjects;
-    case DesignerCommand::SelectAll: return !s.codePage;
+    case DesignerCommand::SelectAll: return !s.codePage && s.pageHasObjects;
     case DesignerCommand::InsertObject: return !s.codePage;
     case DesignerCommand::DeletePage: return !s.codePage && s.deletablePage;
     case DesignerCommand::PageSettings: return s.reportPage;
     case DesignerCommand::Save: return s.modified;
+    case DesignerCommand::FindNext: return s.searched;
     default: return true;
     }
 }

@@ -25,6 +25,12 @@ enum class DesignerCommand {
     SelectAll,
     Group,
     Ungroup,
+    FitToGrid,
+    BringToFront,
+    SendToBack,
+    Find,
+    FindNext,
+    Replace,
     InsertObject,
     RecentFiles,
     Options,
@@ -44,11 +50,14 @@ struct DesignerState
     bool clipboardHasObjects = false;
     bool modified = false;
     bool deletablePage = false;   // the page shown may go (not the only page, not the data page)
+    bool pageHasObjects = true;   // the page shown holds objects
+    bool searched = false;        // a search was asked for (Find Next)
 };
 
 // Whether a command can be used now: a restricted command never; Undo and
-// Redo never in a preview designer; the editing commands only with a
-// selection on a page; Save only when there is something to save.
+// Redo never in a preview designer; the editing commands (and Fit to Grid
+// and the z-order) only with a selection on a page; Select All only on a
+// page with objects; Save only when there is something to save.
 bool isEnabled(DesignerCommand command, const DesignerState &state);
 
 }   // namespace pgx::designer

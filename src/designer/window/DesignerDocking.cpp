@@ -18,74 +18,6 @@ using namespace pgx::designer;
 
 namespace {
 
-// What a formatting toolbar will hold; the commands come later, so each is
-// shown, disabled, saying so.
-struct PendingButton
-{
-    const char *name;
-    const char *caption;
-};
-
-constexpr PendingButton kTextButtons[] = {
-    {"StyleCB", "Style"},
-    {"FontNameCB", "Font Name"},
-    {"FontSizeCB", "Font Size"},
-    {"BoldB", "Bold"},
-    {"ItalicB", "Italic"},
-    {"UnderlineB", "Underline"},
-    {"FontColorB", "Font Color"},
-    {"HighlightB", "Highlight"},
-    {"RotateB", "Text Rotation"},
-    {"TextAlignLeftB", "Align Left"},
-    {"TextAlignCenterB", "Align Center"},
-    {"TextAlignRightB", "Align Right"},
-    {"TextAlignBlockB", "Justify"},
-    {"TextAlignTopB", "Align Top"},
-    {"TextAlignMiddleB", "Align Middle"},
-    {"TextAlignBottomB", "Align Bottom"},
-};
-
-constexpr PendingButton kFrameButtons[] = {
-    {"FrameTopB", "Top Line"},
-    {"FrameBottomB", "Bottom Line"},
-    {"FrameLeftB", "Left Line"},
-    {"FrameRightB", "Right Line"},
-    {"FrameAllB", "All Frame Lines"},
-    {"FrameNoB", "No Frame"},
-    {"ShadowB", "Shadow"},
-    {"FillColorB", "Background Color"},
-    {"FrameColorB", "Frame Color"},
-    {"FrameStyleB", "Frame Style"},
-    {"FrameWidthCB", "Frame Width"},
-};
-
-constexpr PendingButton kAlignButtons[] = {
-    {"AlignLeftsB", "Align Left Edges"},
-    {"AlignHorzCentersB", "Align Horizontal Centers"},
-    {"AlignRightsB", "Align Right Edges"},
-    {"AlignTopsB", "Align Tops"},
-    {"AlignVertCentersB", "Align Vertical Centers"},
-    {"AlignBottomsB", "Align Bottoms"},
-    {"SpaceHorzB", "Space Horizontally"},
-    {"SpaceVertB", "Space Vertically"},
-    {"CenterHorzB", "Center Horizontally in Band"},
-    {"CenterVertB", "Center Vertically in Band"},
-    {"SameWidthB", "Same Width"},
-    {"SameHeightB", "Same Height"},
-};
-
-template<std::size_t N>
-void addPending(QToolBar *bar, const PendingButton (&buttons)[N])
-{
-    for (const PendingButton &button : buttons) {
-        QAction *action = bar->addAction(QString::fromLatin1(button.caption));
-        action->setObjectName(QString::fromLatin1(button.name));
-        action->setEnabled(false);
-        action->setToolTip(QString::fromLatin1(button.caption)
-                           + QStringLiteral(": not available yet"));
-    }
-}
-
 Qt::ToolBarArea areaOf(const QString &dock)
 {
     return dock == layout::kDockBottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
@@ -116,12 +48,12 @@ void TpgxDesignerForm::buildToolBars()
     };
     QToolBar *standard = make(layout::kStandardBar, QStringLiteral("Standard"));
     QToolBar *align = make(layout::kAlignBar, QStringLiteral("Align"));
-    addPending(align, kAlignButtons);
+    buildAlignBar(align);
     QToolBar *extra = make(layout::kExtraToolsBar, QStringLiteral("Extra Tools"));
     QToolBar *text = make(layout::kTextBar, QStringLiteral("Text"));
-    addPending(text, kTextButtons);
+    buildTextBar(text);
     QToolBar *frame = make(layout::kFrameBar, QStringLiteral("Frame"));
-    addPending(frame, kFrameButtons);
+    buildFrameBar(frame);
     addToolBar(Qt::TopToolBarArea, standard);
     addToolBar(Qt::TopToolBarArea, align);
     addToolBar(Qt::TopToolBarArea, extra);

@@ -2,6 +2,8 @@
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"
+#include "designer/commands/PageSearch.h"
+#include "designer/commands/StatusTexts.h"
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/DesignerTexts.h"
@@ -185,11 +187,8 @@ void TpgxDesignerForm::buildLayout()
         m_topRuler->setSize(r.width());
         m_leftRuler->setPosition(r.top());
         m_leftRuler->setSize(r.height());
-        m_positionPanel->setText(QStringLiteral("%1; %2   %3; %4")
-                                     .arg(r.left(), 0, 'f', 2)
-                                     .arg(r.top(), 0, 'f', 2)
-                                     .arg(r.width(), 0, 'f', 2)
-                                     .arg(r.height(), 0, 'f', 2));
+        m_positionPanel->setText(unitPairText(r.topLeft(), m_units) + QStringLiteral("   ")
+                                 + unitPairText(r.size(), m_units));
     });
 
     // The code page: a plain editor until the code editor proper exists,
@@ -428,8 +427,7 @@ void TpgxDesignerForm::applyGrid()
     const auto rulerUnits = TpgxRuler::TpgxRulerUnits(std::clamp(m_units, 0, 3));
     m_topRuler->setUnits(rulerUnits);
     m_leftRuler->setUnits(rulerUnits);
-    static const char *const names[] = {"Centimeters", "Inches", "Pixels", "Characters"};
-    m_unitsPanel->setText(QString::fromLatin1(names[std::clamp(m_units, 0, 3)]));
+    m_unitsPanel->setText(unitsName(m_units));
     m_workspace->update();
 }
 

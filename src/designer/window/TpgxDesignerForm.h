@@ -36,6 +36,8 @@ class DockSites;
 class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
+struct FormatInput;
+class PageSearch;
 class RecentFiles;
 class TpgxDesignerWorkspace;
 struct DesignerSettings;
@@ -150,6 +152,22 @@ private:
     void buildToolBars();
     void buildDockSites(QMainWindow *back, QMainWindow *code);
     void restoreToolBars(const pgx::designer::SettingsSource &source);
+    // DesignerFormatting.cpp: the formatting toolbars and the alignment
+    // palette; with `readState` the controls show a single selected
+    // object's format, else only their availability follows the selection.
+    void buildTextBar(QToolBar *bar);
+    void buildFrameBar(QToolBar *bar);
+    void buildAlignBar(QToolBar *bar);
+    void applyFormat(int tag, const pgx::designer::FormatInput &input);
+    void updateFormatBars(bool readState);
+    // Find asks what to look for; Find Next looks for it again, on the page
+    // shown or in the code.
+    void find();
+    void findNext();
+    // Asks what to replace and with what; on a page each text object found
+    // is offered in turn (Yes, No, Cancel, all), in the code the next
+    // occurrence is replaced.
+    void replace();
     // DesignerLanguages.cpp
     void buildLanguageMenu(QMenu *view);
     void fillLanguageMenu();
@@ -215,6 +233,11 @@ private:
     QList<QAction *> m_recentActions;
     QHash<int, QAction *> m_actions;   // by DesignerCommand
     QList<QAction *> m_paletteActions;
+    std::unique_ptr<pgx::designer::PageSearch> m_search;
+    QString m_searchText;
+    QString m_replaceText;
+    bool m_searchCase = false;
+    bool m_searched = false;
 
     // Guarded: clearing or restoring the report deletes its pages before the
     // tabs are rebuilt.

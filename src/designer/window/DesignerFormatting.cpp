@@ -1,0 +1,368 @@
+// The Text, Frame and Alignment Palette toolbars: each control carries a
+// formatting tag (or an alignment) and runs the one handler on the
+// selection; the toolbars show the state of a single selected object.
+
+#include "designer/commands/AlignCommand.h"
+#include "designer/commands/FormatCommand.h"
+#include "designer/form/TSampleFormat.h"
+#include "designer/model/DesignerModel.h"
+#include "designer/window/TpgxDesignerForm.h"
+#include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "report/component/TpgxFont.h"
+#include "report/component/TpgxFrame.h"
+#include "report/pages/TpgxPage.h"
+#include "report/root/TpgxReport.h"
+#include "report/styles/TpgxStyles.h"
+#include "report/views/TpgxLineView.h"
+#include "report/views/TpgxMemoView.h"
+#include "report/views/TpgxShapeView.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtGui/QActionGroup>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+using namespace pgx::designer;
+
+namespace {
+
+QObject *publishedObject(QObject *object, const char *name)
+{
+    const int index = object ? object->metaObject()->indexOfProperty(name) : -1;
+    return index < 0 ? nullptr : object->metaObject()->property(index).read(object).value<QObject *>();
+}
+
+// TColor is 0x00BBGGRR.
+QColor toQColor(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TColor fromQColor(const QColor &c)
+{
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+struct Toggle
+{
+    const char *name;
+    const char *caption;
+    int tag;
+};
+constexpr Toggle kFontToggles[] = {
+    {"BoldB", "Bold", kBold}, {"ItalicB", "Italic", kItalic}, {"UnderlineB", "Underline", kUnderline}};
+constexpr Toggle kHAlign[] = {{"TextAlignLeftB", "Align Left", kAlignLeft},
+                              {"TextAlignCenterB", "Align Center", kAlignCenter},
+                              {"TextAlignRightB", "Align Right", kAlignRight},
+                              {"TextAlignBlockB", "Justify", kAlignBlock}};
+constexpr Toggle kVAlign[] = {{"TextAlignTopB", "Align Top", kAlignTop},
+                              {"TextAlignMiddleB", "Align Middle", kAlignMiddle},
+                              {"TextAlignBottomB", "Align Bottom", kAlignBottom}};
+constexpr Toggle kFrameLines[] = {{"FrameTopB", "Top Line", kFrameTop},
+                                  {"FrameBottomB", "Bottom Line", kFrameBottom},
+                                  {"FrameLeftB", "Left Line", kFrameLeft},
+                                  {"FrameRightB", "Right Line", kFrameRight}};
+
+constexpr std::pair<const char *, const char *> kAlignButtons[] = {
+    {"AlignLeftsB", "Align Left Edges"},
+    {"AlignHorzCentersB", "Align Horizontal Centers"},
+    {"AlignRightsB", "Align Right Edges"},
+    {"AlignTopsB", "Align Tops"},
+    {"AlignVertCentersB", "Align Vertical Centers"},
+    {"AlignBottomsB", "Align Bottoms"},
+    {"SpaceHorzB", "Space Horizontally"},
+    {"SpaceVertB", "Space Vertically"},
+    {"CenterHorzB", "Center Horizontally in Band"},
+    {"CenterVertB", "Center Vertically in Band"},
+    {"SameWidthB", "Same Width"},
+    {"SameHeightB", "Same Height"},
+};
+static_assert(std::size(kAlignButtons) == kAlignKindCount);
+
+}   // namespace
+
+void TpgxDesignerForm::applyFormat(int tag, const FormatInput &input)
+{
+    if (!m_page)
+        return;
+    FormatCommand(*m_model, m_sampleFormat.get(), this).apply(tag, input);
+    if (FormatCommand::rereadsToolbars(tag) || FormatCommand::clearsStyle(tag))
+        updateFormatBars(FormatCommand::rereadsToolbars(tag));
+    m_workspace->update();
+}
+
+void TpgxDesignerForm::buildTextBar(QToolBar *bar)
+{
+    auto *style = new QComboBox(bar);
+    style->setObjectName(QStringLiteral("StyleCB"));
+    style->setToolTip(QStringLiteral("Style"));
+    style->setMinimumContentsLength(10);
+    connect(style, &QComboBox::activated, this, [this, style](int index) {
+        FormatInput in;
+        in.text = index <= 0 ? QString() : style->itemText(index);
+        applyFormat(kTextStyle, in);
+    });
+    bar->addWidget(style);
+
+    const auto editableBox = [this, bar](const char *name, const char *tip, int tag,
+                                         const QStringList &items) {
+        auto *box = new QComboBox(bar);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setToolTip(QString::fromLatin1(tip));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+        // Enter in the box, or a pick from its list, applies the text.
+        const auto apply = [this, box, tag] {
+            FormatInput in;
+            in.text = box->currentText();
+            applyFormat(tag, in);
+        };
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, apply);
+        connect(box, &QComboBox::activated, this, apply);
+        bar->addWidget(box);
+        return box;
+    };
+    QComboBox *fontName = editableBox("FontNameCB", "Font Name", kFontName, {});
+    fontName->addItems({QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
+                        QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans"),
+                        QStringLiteral("Tahoma"), QStringLiteral("Times New Roman")});
+    fontName->setCurrentIndex(-1);
+    fontName->setMinimumContentsLength(12);
+    editableBox("FontSizeCB", "Font Size", kFontSize,
+                {"5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24",
+                 "26", "28", "36", "48", "72"});
+
+    const auto toggles = [this, bar](const auto &list, bool exclusive) {
+        QActionGroup *group = exclusive ? new QActionGroup(bar) : nullptr;
+        for (const Toggle &t : list) {
+            QAction *a = bar->addAction(QString::fromLatin1(t.caption));
+            a->setObjectName(QString::fromLatin1(t.name));
+            a->setCheckable(true);
+            if (group)
+                group->addAction(a);
+            connect(a, &QAction::triggered, this, [this, tag = t.tag](bool on) {
+                FormatInput in;
+                in.on = on;
+                applyFormat(tag, in);
+            });
+        }
+    };
+    toggles(kFontToggles, false);
+
+    QAction *fontColor = bar->addAction(QStringLiteral("Font Color"));
+    fontColor->setObjectName(QStringLiteral("FontColorB"));
+    connect(fontColor, &QAction::triggered, this, [this] {
+        auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
+        const QColor picked
+            = QColorDialog::getColor(font ? toQColor(font->color()) : Qt::black, this);
+        if (!picked.isValid())
+            return;
+        FormatInput in;
+        in.color = fromQColor(picked);
+        applyFormat(kFontColor, in);
+    });
+
+    // The highlight editor is not built yet.
+    QAction *highlight = bar->addAction(QStringLiteral("Highlight"));
+    highlight->setObjectName(QStringLiteral("HighlightB"));
+    highlight->setEnabled(false);
+    highlight->setToolTip(QStringLiteral("Highlight: not available yet"));
+    highlight->setProperty("pgxPending", true);
+
+    auto *rotate = new QToolButton(bar);
+    rotate->setObjectName(QStringLiteral("RotateB"));
+    rotate->setText(QStringLiteral("Text Rotation"));
+    rotate->setPopupMode(QToolButton::InstantPopup);
+    auto *rotations = new QMenu(rotate);
+    for (int angle : {0, 45, 90, 180, 270})
+        rotations->addAction(QString::number(angle) + QChar(0x00B0), this, [this, angle] {
+            FormatInput in;
+            in.value = angle;
+            applyFormat(kRotation, in);
+        });
+    rotate->setMenu(rotations);
+    bar->addWidget(rotate);
+
+    toggles(kHAlign, true);
+    toggles(kVAlign, true);
+}
+
+void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
+{
+    const auto button = [this, bar](const char *name, const char *caption, int tag,
+                                    bool checkable) {
+        QAction *a = bar->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, tag](bool on) {
+            FormatInput in;
+            in.on = on;
+            applyFormat(tag, in);
+        });
+        return a;
+    };
+    for (const Toggle &t : kFrameLines)
+        button(t.name, t.caption, t.tag, true);
+    button("FrameAllB", "All Frame Lines", kFrameAll, false);
+    button("FrameNoB", "No Frame", kFrameNone, false);
+    button("ShadowB", "Shadow", kShadow, true);
+
+    const auto colour = [this, bar](const char *name, const char *caption, int tag,
+                                    const char *property) {
+        QAction *a = bar->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, tag, property] {
+            // Preset to the first selected object's colour.
+            QObject *first = m_model->selection().value(0);
+            QColor current = Qt::white;
+            if (tag == kFrameColor) {
+                if (auto *frame = qobject_cast<TpgxFrame *>(publishedObject(first, "Frame")))
+                    current = toQColor(frame->color());
+            } else if (first && first->metaObject()->indexOfProperty(property) >= 0) {
+                current = toQColor(TColor(first->property(property).toInt()));
+            }
+            const QColor picked = QColorDialog::getColor(current, this);
+            if (!picked.isValid())
+                return;
+            FormatInput in;
+            in.color = fromQColor(picked);
+            applyFormat(tag, in);
+        });
+    };
+    colour("FillColorB", "Background Color", kFillColor, "Color");
+    colour("FrameColorB", "Frame Color", kFrameColor, nullptr);
+
+    auto *styleButton = new QToolButton(bar);
+    styleButton->setObjectName(QStringLiteral("FrameStyleB"));
+    styleButton->setText(QStringLiteral("Frame Style"));
+    styleButton->setPopupMode(QToolButton::InstantPopup);
+    auto *styles = new QMenu(styleButton);
+    const char *const styleNames[] = {"Solid", "Dash", "Dot", "Dash Dot", "Dash Dot Dot", "Double"};
+    for (int i = 0; i < 6; ++i)
+        styles->addAction(QString::fromLatin1(styleNames[i]), this, [this, i] {
+            FormatInput in;
+            in.value = i;
+            applyFormat(kFrameStyle, in);
+        });
+    styleButton->setMenu(styles);
+    bar->addWidget(styleButton);
+
+    auto *width = new QComboBox(bar);
+    width->setObjectName(QStringLiteral("FrameWidthCB"));
+    width->setToolTip(QStringLiteral("Frame Width"));
+    width->setEditable(true);
+    width->setInsertPolicy(QComboBox::NoInsert);
+    width->addItems({"0,1", "0,5", "1", "1,5", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    width->setCurrentIndex(-1);
+    const auto apply = [this, width] {
+        FormatInput in;
+        in.text = width->currentText();
+        applyFormat(kFrameWidth, in);
+    };
+    connect(width->lineEdit(), &QLineEdit::returnPressed, this, apply);
+    connect(width, &QComboBox::activated, this, apply);
+    bar->addWidget(width);
+}
+
+void TpgxDesignerForm::buildAlignBar(QToolBar *bar)
+{
+    for (int i = 0; i < kAlignKindCount; ++i) {
+        QAction *a = bar->addAction(QString::fromLatin1(kAlignButtons[i].second));
+        a->setObjectName(QString::fromLatin1(kAlignButtons[i].first));
+        connect(a, &QAction::triggered, this, [this, kind = AlignKind(i)] {
+            if (!m_page)
+                return;
+            const double scale = m_workspace->scale() > 0 ? m_workspace->scale() : 1;
+            const DesignerModel::ModifiedBy by(*m_model, this);
+            align(*m_model, kind, QSizeF(m_workspace->width() / scale, m_workspace->height() / scale));
+            m_workspace->update();
+        });
+    }
+}
+
+void TpgxDesignerForm::updateFormatBars(bool readState)
+{
+    const QList<TpgxComponent *> selection = m_model->selection();
+    QObject *first = m_page ? selection.value(0) : nullptr;
+    const bool several = selection.size() > 1;
+    const bool text = qobject_cast<TpgxCustomMemoView *>(first);
+    auto *frame = qobject_cast<TpgxFrame *>(publishedObject(first, "Frame"));
+    auto *font = qobject_cast<TpgxFont *>(publishedObject(first, "Font"));
+    const bool frameLines = frame && !qobject_cast<TpgxLineView *>(first)
+        && !qobject_cast<TpgxShapeView *>(first);
+    const bool fill = first && first->metaObject()->indexOfProperty("Color") >= 0;
+    const auto enable = [this](const char *name, bool on) {
+        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+            a->setEnabled(on);
+        else if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
+            w->setEnabled(on);
+    };
+    for (const char *name : {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB"})
+        enable(name, font || (several && m_page));
+    for (const Toggle &t : kHAlign)
+        enable(t.name, text);
+    for (const Toggle &t : kVAlign)
+        enable(t.name, text);
+    enable("StyleCB", text);
+    enable("RotateB", text);
+    for (const Toggle &t : kFrameLines)
+        enable(t.name, frameLines);
+    for (const char *name : {"FrameAllB", "FrameNoB", "ShadowB"})
+        enable(name, frameLines);
+    for (const char *name : {"FrameColorB", "FrameStyleB", "FrameWidthCB"})
+        enable(name, frame != nullptr);
+    enable("FillColorB", fill);
+    const int objects = int(m_model->selectedObjects().size());
+    for (int i = 0; i < kAlignKindCount; ++i)
+        enable(kAlignButtons[i].first, m_page && objects >= alignMinimum(AlignKind(i)));
+
+    if (!readState)
+        return;
+    // One object: its state; none or several: every toggle released.
+    const bool one = selection.size() == 1 && m_page;
+    const auto check = [this](const char *name, bool on) {
+        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+            a->setChecked(on);
+    };
+    const auto boxText = [this](const char *name, const QString &value) {
+        if (auto *box = findChild<QComboBox *>(QString::fromLatin1(name)))
+            box->setCurrentText(value);
+    };
+    const auto *memo = qobject_cast<TpgxCustomMemoView *>(first);
+    check("BoldB", one && font && font->style().testFlag(TpgxFont::fsBold));
+    check("ItalicB", one && font && font->style().testFlag(TpgxFont::fsItalic));
+    check("UnderlineB", one && font && font->style().testFlag(TpgxFont::fsUnderline));
+    boxText("FontNameCB", one && font ? font->name() : QString());
+    boxText("FontSizeCB", one && font ? QString::number(font->size()) : QString());
+    const TpgxCustomMemoView::TpgxHAlign h[] = {TpgxCustomMemoView::haLeft, TpgxCustomMemoView::haCenter,
+                                               TpgxCustomMemoView::haRight, TpgxCustomMemoView::haBlock};
+    for (int i = 0; i < 4; ++i)
+        check(kHAlign[i].name, one && memo && memo->hAlign() == h[i]);
+    const TpgxCustomMemoView::TpgxVAlign v[] = {TpgxCustomMemoView::vaTop, TpgxCustomMemoView::vaCenter,
+                                               TpgxCustomMemoView::vaBottom};
+    for (int i = 0; i < 3; ++i)
+        check(kVAlign[i].name, one && memo && memo->vAlign() == v[i]);
+    const TpgxFrame::TpgxFrameType lines[] = {TpgxFrame::ftTop, TpgxFrame::ftBottom, TpgxFrame::ftLeft,
+                                              TpgxFrame::ftRight};
+    for (int i = 0; i < 4; ++i)
+        check(kFrameLines[i].name, one && frame && frame->typ().testFlag(lines[i]));
+    check("ShadowB", one && frame && frame->dropShadow());
+    boxText("FrameWidthCB",
+            one && frame ? QString::number(frame->width()).replace(QLatin1Char('.'), QLatin1Char(','))
+                         : QString());
+    if (auto *style = findChild<QComboBox *>(QStringLiteral("StyleCB"))) {
+        style->clear();
+        style->addItem(QStringLiteral("No style"));
+        for (int i = 0; i < m_report.styles()->count(); ++i)
+            style->addItem(m_report.styles()->items(i)->name());
+        const int at = one && memo && !memo->style().isEmpty() ? style->findText(memo->style()) : 0;
+        style->setCurrentIndex(std::max(at, 0));
+    }
+}

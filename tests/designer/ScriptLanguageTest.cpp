@@ -1,0 +1,51 @@
+#include "DesignerTestSupport.h"
+
+#include "designer/commands/ScriptLanguage.h"
+
+namespace pgx::designer {
+namespace {
+
+TEST(ScriptLanguage, FileTypesFollowTheLanguage)
+{
+    const struct
+    {
+        const char *language;
+        int index;
+        const char *extension;
+    } rows[] = {{"PascalScript", 1, "pas"}, {"C++Script", 2, "cpp"}, {"JScript", 3, "js"},
+                {"BasicScript", 4, "vb"},   {"SQL", 5, ""},         {"", 5, ""}};
+    for (const auto &row : rows) {
+        const ScriptFileType type = scriptFileType(QString::fromLatin1(row.language));
+        EXPECT_EQ(type.filterIndex, row.index) << row.language;
+        EXPECT_EQ(type.extension, QString::fromLatin1(row.extension)) << row.language;
+    }
+}
+
+TEST(ScriptLanguage, SwitchingAsksFirstAndClearsTheCodeOnYes)
+{
+    test::ViewReport r;
+    r.report.setScriptLanguage(QStringLiteral("PascalScript"));
+    r.report.setScriptText({QStringLiteral("begin"), QStringLiteral("end.")});
+    QStringList asked;
+    const auto answer = [&asked](bool yes) {
+        return [&asked, yes](const QString &q) {
+            asked << q;
+            return yes;
+        };
+    };
+    EXPECT_FALSE(switchScriptLanguage(r.report, QStringLiteral("JScript"), answer(false)));
+    EXPECT_EQ(r.report.scriptLanguage(), "PascalScript");
+    EXPECT_EQ(r.report.scriptText().size(), 2);
+    EXPECT_EQ(asked, QStringList{"This will clear all code. Do you want to continue?"});
+
+    EXPECT_TRUE(switchScriptLanguage(r.report, QStringLiteral("JScript"), answer(true)));
+    EXPECT_EQ(r.report.scriptLanguage(), "JScript");
+    EXPECT_TRUE(r.report.scriptText().isEmpty());
+
+    asked.clear();
+    EXPECT_FALSE(switchScriptLanguage(r.report, QStringLiteral("JScript"), answer(true)));
+    EXPECT_TRUE(asked.isEmpty()) << "the same language asks nothing";
+}
+
+}   // namespace
+}   // namespace pgx::designer
