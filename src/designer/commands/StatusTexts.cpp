@@ -1,5 +1,7 @@
 #include "designer/commands/StatusTexts.h"
 
+#include "designer/form/DesignUnits.h"
+
 #include "report/bands/Bands.h"
 #include "report/bands/TpgxDataBand.h"
 #include "report/data/TpgxDataSet.h"
@@ -10,16 +12,6 @@
 #include <cmath>
 
 namespace pgx::designer {
-
-namespace {
-
-// Report units (pixels at 96 per inch) per unit shown.
-constexpr double kCmPerPixel = 0.026458333333333333334;   // 1 / 37.7953
-constexpr double kInchPerPixel = 0.010416666666666666667;   // 1 / 96
-constexpr double kCharWidth = 9.6;
-constexpr double kCharHeight = 17;
-
-}   // namespace
 
 QString unitsName(int units)
 {
@@ -39,16 +31,12 @@ int nextUnits(int units)
 
 QString unitPairText(const QPointF &pixels, int units)
 {
-    double x = pixels.x();
-    double y = pixels.y();
-    switch (units) {
-    case 0: x *= kCmPerPixel; y *= kCmPerPixel; break;
-    case 1: x *= kInchPerPixel; y *= kInchPerPixel; break;
-    case 3:
-        x = std::round(x / kCharWidth);
-        y = std::round(y / kCharHeight);
-        break;
-    default: break;
+    const DesignUnits shown = designUnitsFrom(units);
+    double x = pixelsToUnits(pixels.x(), shown, Axis::X);
+    double y = pixelsToUnits(pixels.y(), shown, Axis::Y);
+    if (shown == DesignUnits::Characters) {
+        x = std::round(x);
+        y = std::round(y);
     }
     return QStringLiteral("%1; %2").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2);
 }

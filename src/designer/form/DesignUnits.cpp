@@ -28,6 +28,32 @@ DesignUnits designUnitsFrom(int number)
     }
 }
 
+namespace {
+
+// Units per inch of each unit: the conversions are pixels / 96 * this.
+double perInch(DesignUnits units, Axis axis)
+{
+    switch (units) {
+    case DesignUnits::Centimetres: return 2.54;
+    case DesignUnits::Inches: return 1;
+    case DesignUnits::Pixels: return 96;
+    case DesignUnits::Characters: return 96 / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
+    }
+    return 2.54;
+}
+
+}   // namespace
+
+double pixelsToUnits(double pixels, DesignUnits units, Axis axis)
+{
+    return pixels / 96 * perInch(units, axis);
+}
+
+double unitsToPixels(double value, DesignUnits units, Axis axis)
+{
+    return value / perInch(units, axis) * 96;
+}
+
 UnitGrid unitGrid(DesignUnits units, const GridSteps &steps)
 {
     switch (units) {

@@ -15,6 +15,12 @@ enum class DesignUnits { Centimetres = 0, Inches = 1, Pixels = 2, Characters = 3
 // A number of the store as units; anything unknown is centimetres.
 DesignUnits designUnitsFrom(int number);
 
+// Positions and sizes (report units, pixels at 96 per inch) in the
+// designer's units. The axis matters for characters only (9.6 by 17).
+enum class Axis { X, Y };
+double pixelsToUnits(double pixels, DesignUnits units, Axis axis);
+double unitsToPixels(double value, DesignUnits units, Axis axis);
+
 // The grid steps the user chose: centimetres, inches, pixels, and pixels
 // of dialog pages.
 struct GridSteps

@@ -47,18 +47,6 @@ constexpr std::array kCursors{
     Identifier{"crFormat", kCrFormat},
 };
 
-// Units per inch of each unit: the conversions are pixels / 96 * this.
-double perInch(DesignUnits units, Axis axis)
-{
-    switch (units) {
-    case DesignUnits::Centimetres: return 2.54;
-    case DesignUnits::Inches: return 1;
-    case DesignUnits::Pixels: return 96;
-    case DesignUnits::Characters: return 96 / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
-    }
-    return 2.54;
-}
-
 }   // namespace
 
 QString shortestDecimal(double value)
@@ -92,16 +80,6 @@ std::optional<int> parseInteger(const QString &text)
     if (!ok)
         return std::nullopt;
     return v;
-}
-
-double pixelsToUnits(double pixels, DesignUnits units, Axis axis)
-{
-    return pixels / 96 * perInch(units, axis);
-}
-
-double unitsToPixels(double value, DesignUnits units, Axis axis)
-{
-    return value / perInch(units, axis) * 96;
 }
 
 double millimetresToUnits(double mm, DesignUnits units, Axis axis)

@@ -22,11 +22,10 @@ std::optional<double> parseDecimal(const QString &text);
 // A whole number typed by the user, blanks ignored.
 std::optional<int> parseInteger(const QString &text);
 
-// Positions and sizes (report units, pixels at 96 per inch) in the
-// designer's units. The axis matters for characters only (9.6 by 17).
-enum class Axis { X, Y };
-double pixelsToUnits(double pixels, DesignUnits units, Axis axis);
-double unitsToPixels(double value, DesignUnits units, Axis axis);
+// Positions and sizes in units: the designer's one conversion.
+using designer::Axis;
+using designer::pixelsToUnits;
+using designer::unitsToPixels;
 // Paper sizes and margins are millimetres.
 double millimetresToUnits(double mm, DesignUnits units, Axis axis);
 double unitsToMillimetres(double value, DesignUnits units, Axis axis);

@@ -158,9 +158,8 @@ void TpgxDesignerForm::buildActions()
     reportMenu->addAction(action(C::Preview));
     QMenu *view = menu("2387");
     QMenu *unitsMenu = view->addMenu(QStringLiteral("Units"));
-    const char *const unitNames[] = {"Centimeters", "Inches", "Pixels"};
     for (int i = 0; i < 3; ++i)
-        unitsMenu->addAction(QString::fromLatin1(unitNames[i]), this, [this, i] { setUnits(i); });
+        unitsMenu->addAction(unitsName(i), this, [this, i] { setUnits(i); });
     view->addAction(action(C::Options));
     // Only a standalone designer offers it (see showEvent); the connections
     // editor itself is not built yet.
