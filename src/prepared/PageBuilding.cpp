@@ -118,6 +118,9 @@ void TpgxPreviewPages::buildObjects(const TpgxXMLItem &parentItem, TpgxComponent
 
 const pgx::ParsedObjectLine &TpgxPreviewPages::parsedDescription(const TpgxComponent *source)
 {
+    // Entries are never removed while pages are built: the reference
+    // outlives the lock.
+    const QMutexLocker lock(&m_parsedLock);
     auto found = m_parsedDescriptions.constFind(source);
     if (found == m_parsedDescriptions.cend())
         found = m_parsedDescriptions.insert(

@@ -39,7 +39,14 @@ private:
 void TpgxPreviewPages::drawPage(int index, QPainter *canvas, double scaleX, double scaleY,
                                 double offsetX, double offsetY, bool onPrinter, int copyNumber)
 {
-    TpgxReportPage *page = getPage(index);
+    drawPage(getPage(index), index, canvas, scaleX, scaleY, offsetX, offsetY, onPrinter,
+             copyNumber);
+}
+
+void TpgxPreviewPages::drawPage(TpgxReportPage *page, int index, QPainter *canvas, double scaleX,
+                                double scaleY, double offsetX, double offsetY, bool onPrinter,
+                                int copyNumber)
+{
     if (!page)
         return;
     // Index 1 is page 2: even page numbers take the mirrored margins.

@@ -66,8 +66,15 @@ TpgxXMLItem *TpgxPreviewPages::node(QByteArrayView name)
 
 void TpgxPreviewPages::addError(const QString &message)
 {
+    const QMutexLocker lock(&m_errorsLock);
     if (!m_errors.contains(message))
         m_errors.append(message);
+}
+
+QStringList TpgxPreviewPages::errors() const
+{
+    const QMutexLocker lock(&m_errorsLock);
+    return m_errors;
 }
 
 // --- the run -----------------------------------------------------------------
@@ -94,7 +101,10 @@ void TpgxPreviewPages::clear()
     m_doc->clear();
     m_dictionary.clear();
     m_pictures.clear();
-    m_errors.clear();
+    {
+        const QMutexLocker lock(&m_errorsLock);
+        m_errors.clear();
+    }
     m_currentPage = -1;
     m_firstPage = -1;
     m_firstObject = 0;

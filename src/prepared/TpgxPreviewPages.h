@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
 
@@ -139,6 +140,10 @@ public:
     // Printable views are drawn.
     void drawPage(int index, QPainter *canvas, double scaleX, double scaleY, double offsetX,
                   double offsetY, bool onPrinter = false, int copyNumber = 0);
+    // The same for `page`, built from page `index` (a PageSequence's page).
+    void drawPage(TpgxReportPage *page, int index, QPainter *canvas, double scaleX,
+                  double scaleY, double offsetX, double offsetY, bool onPrinter = false,
+                  int copyNumber = 0);
 
     // --- files ----------------------------------------------------------------
     // Empty on success, else the reason.
@@ -153,9 +158,11 @@ public:
     bool loadFromFile(const QString &fileName);
     const QString &errorString() const { return m_errorString; }
     // Faults of the content met while loading or building pages.
-    const QStringList &errors() const { return m_errors; }
+    QStringList errors() const;
 
 private:
+    friend class PageSequence;   // builds pages on a second thread
+
     struct CachedPage
     {
         int index;
@@ -196,6 +203,7 @@ private:
     QHash<const TpgxComponent *, QByteArray> m_descriptions;
     // The same, parsed on first use: every page builds its objects from them.
     QHash<const TpgxComponent *, std::shared_ptr<const pgx::ParsedObjectLine>> m_parsedDescriptions;
+    QMutex m_parsedLock;   // a PageSequence builds pages on its own thread
     std::vector<QByteArray> m_pictures;   // saved picture data
     std::list<CachedPage> m_pageCache;    // most recently used first
     int m_currentPage = -1;
@@ -209,4 +217,5 @@ private:
     bool m_engineRunning = false;
     QString m_errorString;
     QStringList m_errors;
+    mutable QMutex m_errorsLock;
 };

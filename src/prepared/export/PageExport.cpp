@@ -2,6 +2,7 @@
 
 #include "persist/XMLItem.h"
 #include "platform/SaveFile.h"
+#include "prepared/PageSequence.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "prepared/export/LinkTarget.h"
 #include "prepared/export/PdfLinks.h"
@@ -175,8 +176,10 @@ QString exportPdf(TpgxPreviewPages &pages, const QString &fileName, const QList<
         std::vector<ViewLink> viewLinks;
         const double scale = double(kPdfResolution) / kPg1in;
         int done = 0;
-        for (int index : indexes) {
-            TpgxReportPage *page = pages.getPage(index);
+        PageSequence sequence(pages, indexes);
+        while (!sequence.atEnd()) {
+            const int index = sequence.nextIndex();
+            TpgxReportPage *page = sequence.next();
             if (!page)
                 return QStringLiteral("Page %1 cannot be built").arg(index + 1);
             const QPageLayout layout = layoutFor(*page);
@@ -192,7 +195,7 @@ QString exportPdf(TpgxPreviewPages &pages, const QString &fileName, const QList<
                 return QStringLiteral("Cannot add page %1 to the PDF document").arg(index + 1);
             }
             collectLinks(*page, index, done, QRectF(layout.fullRectPoints()), viewLinks);
-            pages.drawPage(index, &painter, scale, scale, 0, 0);
+            pages.drawPage(page, index, &painter, scale, scale, 0, 0);
             ++done;
             if (progress)
                 progress(done, int(indexes.size()));

@@ -65,7 +65,10 @@ TpgxComponent::TpgxComponent(QObject *owner) : pgx::MetaComponent(nullptr)
     } else {
         setParent(owner);
     }
-    connect(&m_font, &TpgxFont::changed, this, &TpgxComponent::onFontChanged);
+    // Direct: the font is part of this object, and a page may be built on
+    // one thread and drawn on another.
+    connect(&m_font, &TpgxFont::changed, this, &TpgxComponent::onFontChanged,
+            Qt::DirectConnection);
     setParentFont(true);
 }
 

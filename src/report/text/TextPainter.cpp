@@ -69,23 +69,13 @@ QRawFont drawingFont(const FaceMetrics &face, bool fallback)
     return result;
 }
 
-}   // namespace
-
-void drawText(QPainter &painter, const TextLayout &layout, const TextPlacement &placement,
-              const MemoBox &box)
+// The glyph runs of `layout`, with text space's origin at `origin`.
+void drawRuns(QPainter &painter, const TextLayout &layout, const TextPlacement &placement,
+              const QPointF &origin)
 {
     const TextOptions &o = layout.options();
     const QString &text = layout.text();
     const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * placement.scaleAcross, 96);
-    painter.save();
-    if (o.clipped) {
-        const DeviceRect &c = placement.objectRect;
-        painter.setClipRect(QRect(c.left, c.top, c.width(), c.height()), Qt::IntersectClip);
-    }
-    painter.setTransform(placement.toDevice, true);
-    if (TextCapture *capture = TextCapture::current()) [[unlikely]]
-        capture->record(layout, placement, painter.combinedTransform());
-
     QList<quint32> indexes;
     QList<QPointF> positions;
     for (const PlacedLine &placed : placement.lines) {
@@ -133,7 +123,7 @@ void drawText(QPainter &painter, const TextLayout &layout, const TextPlacement &
             run.setPositions(positions);
             const QColor color = toQColor(f.color);
             painter.setPen(color);
-            painter.drawGlyphRun(QPointF(0, 0), run);
+            painter.drawGlyphRun(origin, run);
             // Qt draws a glyph run's own decorations from the run's origin
             // rather than from its first glyph: they are drawn here, across
             // the characters' device advances.
@@ -142,16 +132,47 @@ void drawText(QPainter &painter, const TextLayout &layout, const TextPlacement &
                 const double left = positions.front().x();
                 if (f.style & kUnderline)
                     painter.fillRect(QRectF(left, std::round(baseline + raw.underlinePosition()),
-                                            runRight - left, thickness),
+                                            runRight - left, thickness)
+                                         .translated(origin),
                                      color);
                 if (f.style & kStrikeOut)
                     painter.fillRect(QRectF(left, std::round(baseline - raw.xHeight() / 2),
-                                            runRight - left, thickness),
+                                            runRight - left, thickness)
+                                         .translated(origin),
                                      color);
             }
         }
     }
-    painter.restore();
+}
+
+}   // namespace
+
+void drawText(QPainter &painter, const TextLayout &layout, const TextPlacement &placement,
+              const MemoBox &box)
+{
+    const TextOptions &o = layout.options();
+    const bool clip = o.clipped && reachesOutsideObject(layout, placement);
+    if (TextCapture *capture = TextCapture::current()) [[unlikely]]
+        capture->record(layout, placement, placement.toDevice * painter.combinedTransform());
+    if (!clip && placement.toDevice.type() <= QTransform::TxTranslate) {
+        // Most text: no clip and no turn. The runs are moved instead of the
+        // painter, and only the pen is given back: a PDF then gets no new
+        // graphics state for the object, which would otherwise be most of
+        // a page's content.
+        const QPen pen = painter.pen();
+        drawRuns(painter, layout, placement,
+                 QPointF(placement.toDevice.dx(), placement.toDevice.dy()));
+        painter.setPen(pen);
+    } else {
+        painter.save();
+        if (clip) {
+            const DeviceRect &c = placement.objectRect;
+            painter.setClipRect(QRect(c.left, c.top, c.width(), c.height()), Qt::IntersectClip);
+        }
+        painter.setTransform(placement.toDevice, true);
+        drawRuns(painter, layout, placement, QPointF(0, 0));
+        painter.restore();
+    }
 
     if (!placement.underlineY.empty()) {
         painter.save();

@@ -4,6 +4,9 @@
 #include "report/text/EvenSpread.h"
 #include "report/text/HtmlTags.h"
 
+#include <QtCore/QRectF>
+
+#include <algorithm>
 #include <numeric>
 
 namespace pgx::text {
@@ -172,6 +175,32 @@ TextPlacement placeText(const TextLayout &layout, const MemoBox &box, const Devi
             p.underlineY.push_back(nint(at));
     }
     return p;
+}
+
+bool reachesOutsideObject(const TextLayout &layout, const TextPlacement &placement)
+{
+    const TextOptions &o = layout.options();
+    const FaceMetrics &face
+        = FaceMetrics::get(fontFileFor(o.font.name, o.font.style), placement.fontPixelSize);
+    const DeviceRect &object = placement.objectRect;
+    const QRectF inside(object.left, object.top, object.width(), object.height());
+    for (const PlacedLine &placed : placement.lines) {
+        const LayoutLine &line = layout.lines()[size_t(placed.line)];
+        int left = 0;
+        int right = 0;
+        int lowered = 0;
+        for (size_t i = 0; i < placed.x.size(); ++i) {
+            left = i == 0 ? placed.x[i] : std::min(left, placed.x[i]);
+            right = std::max(right, placed.x[i] + placed.widths[i]);
+            const CharFormat &f = layout.format(line.begin + int(i));
+            if (f.lowered)
+                lowered = std::max(lowered, nint(f.size * placement.scaleAcross));
+        }
+        const QRectF box(left, placed.top, right - left, face.height() + lowered);
+        if (!inside.contains(placement.toDevice.mapRect(box)))
+            return true;
+    }
+    return false;
 }
 
 }   // namespace pgx::text

@@ -49,4 +49,11 @@ struct TextPlacement
 // left and justified text; right-to-left lines run from their right end.
 TextPlacement placeText(const TextLayout &layout, const MemoBox &box, const DeviceScale &scale);
 
+// Whether any placed line reaches outside the object: a line from its top
+// down by the memo font's height (lowered characters further), across its
+// characters' advances, in device pixels. Only such text needs the clip of
+// Clipped; a clip costs every PDF page a clip path and a fresh graphics
+// state per object.
+bool reachesOutsideObject(const TextLayout &layout, const TextPlacement &placement);
+
 }   // namespace pgx::text

@@ -44,7 +44,9 @@ void drawPlaceholder(QPainter *painter, const QRect &r)
 TpgxPictureView::TpgxPictureView(QObject *owner) : TpgxView(owner)
 {
     setColor(kClWhite);
-    connect(&m_picture, &TpgxPicture::changed, this, &TpgxPictureView::pictureChanged);
+    // Direct: the picture is part of this object, whichever thread changes it.
+    connect(&m_picture, &TpgxPicture::changed, this, &TpgxPictureView::pictureChanged,
+            Qt::DirectConnection);
 }
 
 void TpgxPictureView::setAutoSize(bool value)

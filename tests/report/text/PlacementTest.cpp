@@ -234,5 +234,52 @@ TEST_F(TextTest, TextRectangles)
     }
 }
 
+// Only text that leaves its object needs the clip. Four Courier characters
+// are 32 units: they fit an 83-unit memo, not a 30-unit one.
+TEST_F(TextTest, TextReachesOutsideItsObjectOnlyWhenItDoes)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList lines;
+        MemoBox box;
+        int rotation;
+        bool wrap;
+        bool outside;
+        bool centred = false;
+    };
+    const Case cases[] = {
+        {"fits", {QStringLiteral("aaaa")}, box(83, 30), 0, true, false},
+        {"too wide, unwrapped", {QStringLiteral("aaaa aaaa aaaa")}, box(83, 30), 0, false, true},
+        {"wrapped, the lines below the bottom", {QStringLiteral("aaaa bbbb cccc dddd")},
+         box(83, 20), 0, true, true},
+        {"wrapped, every line inside", {QStringLiteral("aaaa bbbb")}, box(83, 60), 0, true, false},
+        {"a word wider than the box is broken to fit", {QStringLiteral("aaaaaaaaaaaa")},
+         box(30, 100), 0, true, false},
+        {"one line, higher than the object", {QStringLiteral("aaaa")}, box(83, 5), 0, true, true},
+        {"turned a quarter, fits", {QStringLiteral("aaaa")}, box(30, 83), 90, true, false},
+        {"turned a quarter, too long", {QStringLiteral("aaaa aaaa")}, box(30, 40), 90, false,
+         true},
+        {"turned by 45 degrees from the corner: the corner leaves the box",
+         {QStringLiteral("a")}, box(60, 60), 45, true, true},
+        {"turned by 45 degrees in the middle", {QStringLiteral("a")}, box(60, 60), 45, true, false,
+         true},
+    };
+    for (const Case &c : cases) {
+        TextOptions o = mono();
+        o.rotation = c.rotation;
+        o.wordWrap = c.wrap;
+        if (c.centred) {
+            o.hAlign = HAlign::Center;
+            o.vAlign = VAlign::Center;
+        }
+        const TextLayout layout = layOutMemo(c.lines, o, c.box);
+        for (double scale : {1.0, 12.5}) {
+            const TextPlacement p = placeText(layout, c.box, DeviceScale{scale, scale, 7, 3});
+            EXPECT_EQ(reachesOutsideObject(layout, p), c.outside) << c.what << " at " << scale;
+        }
+    }
+}
+
 }   // namespace
 }   // namespace pgx::test
