@@ -217,9 +217,10 @@ QString exportPdf(TpgxPreviewPages &pages, const QString &fileName, const QList<
     });
 }
 
-QImage renderPage(TpgxPreviewPages &pages, int index, int dpi)
+namespace {
+
+QImage renderBuiltPage(TpgxPreviewPages &pages, TpgxReportPage *page, int index, int dpi)
 {
-    TpgxReportPage *page = pages.getPage(index);
     if (!page || dpi <= 0)
         return {};
     const int w = int(std::lround(page->paperWidth() * dpi / kMmPerInch));
@@ -230,9 +231,16 @@ QImage renderPage(TpgxPreviewPages &pages, int index, int dpi)
     image.fill(Qt::white);
     QPainter painter(&image);
     const double scale = double(dpi) / kPg1in;
-    pages.drawPage(index, &painter, scale, scale, 0, 0);
+    pages.drawPage(page, index, &painter, scale, scale, 0, 0);
     painter.end();
     return image;
+}
+
+}   // namespace
+
+QImage renderPage(TpgxPreviewPages &pages, int index, int dpi)
+{
+    return renderBuiltPage(pages, pages.getPage(index), index, dpi);
 }
 
 QString pngFileName(const QString &fileName, int index, int pageCount)
@@ -254,8 +262,10 @@ QString exportPng(TpgxPreviewPages &pages, const QString &fileName, const QList<
     if (dpi < 1 || dpi > 2400)
         return QStringLiteral("The resolution must be 1 to 2400 dpi");
     int done = 0;
-    for (int index : indexes) {
-        const QImage image = renderPage(pages, index, dpi);
+    PageSequence sequence(pages, indexes);
+    while (!sequence.atEnd()) {
+        const int index = sequence.nextIndex();
+        const QImage image = renderBuiltPage(pages, sequence.next(), index, dpi);
         if (image.isNull())
             return QStringLiteral("Page %1 cannot be built").arg(index + 1);
         const QString error
