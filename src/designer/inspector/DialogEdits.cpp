@@ -169,7 +169,7 @@ bool editSystemText(const EditorEnvironment &env, TpgxCustomMemoView &memo)
     SystemTextEditing editing(env.report().systemVariables(), bands,
                               dataSourceChoices(env.report()), memo.text());
     if (!env.dialogs->editSystemText(editing) || !editing.isValid()
-        || editing.text() == memo.text())
+        || memo.memo() == QStringList{editing.text()})
         return false;
     return oneStep(env, [&] {
         memo.setText(editing.text());
