@@ -23,6 +23,7 @@ SystemTextDialog::SystemTextDialog(SystemTextEditing &editing, QWidget *parent)
 {
     setObjectName(QStringLiteral("SysMemoEditorForm"));
     setWindowTitle(dialogText("edSysMemo"));
+    setMinimumWidth(380);   // room for an aggregate's whole text
     auto *column = new QVBoxLayout(this);
     m_variableMode = new QRadioButton(dialogText("edSysVar"), this);
     m_variableMode->setObjectName(QStringLiteral("SysVarRB"));
