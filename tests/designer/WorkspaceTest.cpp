@@ -311,6 +311,18 @@ TEST(DesignerWorkspace, DoubleClickAndEnterAskToEditTheObject)
     EXPECT_EQ(edit.at(0).at(0).value<TpgxComponent *>(), w.memo);
 }
 
+TEST(DesignerWorkspace, ADoubleClickOnTheEmptyPageAsksForThePage)
+{
+    Workspace w;
+    QSignalSpy edit(w.workspace.get(), &designer::TpgxDesignerWorkspace::editRequested);
+    // Below the band: nothing but the page (its settings, through the
+    // page's component editor).
+    QTest::mouseDClick(w.workspace.get(), Qt::LeftButton, {},
+                       w.workspace->toWidget(QPointF(20, 400)).toPoint());
+    ASSERT_EQ(edit.size(), 1);
+    EXPECT_EQ(edit.at(0).at(0).value<TpgxComponent *>(), static_cast<TpgxComponent *>(w.r.page));
+}
+
 TEST(DesignerWorkspace, AFrozenWorkspaceIgnoresInput)
 {
     Workspace w;

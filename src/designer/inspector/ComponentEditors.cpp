@@ -1,11 +1,13 @@
 #include "designer/inspector/ComponentEditors.h"
 
+#include "designer/inspector/DialogEdits.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
 #include "meta/ClassDescriptor.h"
 #include "report/bands/Bands.h"
 #include "report/bands/TpgxBand.h"
 #include "report/bands/TpgxDataBand.h"
+#include "report/pages/TpgxReportPage.h"
 #include "report/resources/TpgxResources.h"
 #include "report/views/TpgxLineView.h"
 #include "report/views/TpgxMemoView.h"
@@ -221,7 +223,7 @@ void MemoComponentEditor::addMenuItems()
 bool MemoComponentEditor::runMenuItem(int tag, bool checked)
 {
     if (tag == 1)
-        return false;   // ### the display-format dialog
+        return editDisplayFormats(environment(), targetsOf(Scope::Selection, "DisplayFormat"));
     if (tag != 2)
         return ToggleEditor::runMenuItem(tag, checked);
     DesignerModel *model = environment().model;
@@ -252,6 +254,36 @@ bool MemoComponentEditor::editComponent()
     return true;
 }
 
+bool SysMemoComponentEditor::editComponent()
+{
+    auto *memo = qobject_cast<TpgxCustomMemoView *>(&component());
+    return memo && editSystemText(environment(), *memo);
+}
+
+bool DataBandComponentEditor::editComponent()
+{
+    auto *band = qobject_cast<TpgxDataBand *>(&component());
+    return band && chooseDataBandSources(environment(), {band});
+}
+
+bool GroupHeaderComponentEditor::editComponent()
+{
+    auto *header = qobject_cast<TpgxGroupHeader *>(&component());
+    return header && editGroupConditions(environment(), {header});
+}
+
+bool PageComponentEditor::canEdit() const
+{
+    auto *page = qobject_cast<TpgxReportPage *>(&component());
+    return page && !page->subReport();
+}
+
+bool PageComponentEditor::editComponent()
+{
+    auto *page = qobject_cast<TpgxReportPage *>(&component());
+    return page && editPageOptions(environment(), *page);
+}
+
 bool SubreportComponentEditor::editComponent()
 {
     auto *subreport = qobject_cast<TpgxSubreport *>(&component());
@@ -266,6 +298,8 @@ void registerComponentEditors()
     editors.registerEditor(&TpgxView::staticMetaObject, factory<ToggleEditor>(kViewItems));
     editors.registerEditor(&TpgxCustomMemoView::staticMetaObject,
                            factory<MemoComponentEditor>(kMemoItems + kViewItems));
+    editors.registerEditor(&TpgxSysMemoView::staticMetaObject,
+                           factory<SysMemoComponentEditor>(kMemoItems + kViewItems));
     editors.registerEditor(&TpgxCustomLineView::staticMetaObject,
                            factory<ToggleEditor>(kLineItems + kViewItems));
     editors.registerEditor(&TpgxPictureView::staticMetaObject,
@@ -273,7 +307,7 @@ void registerComponentEditors()
     editors.registerEditor(&TpgxBand::staticMetaObject, factory<ToggleEditor>(kBandItems));
     editors.registerEditor(
         &TpgxDataBand::staticMetaObject,
-        factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kDataBandItems));
+        factory<DataBandComponentEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kDataBandItems));
     editors.registerEditor(
         &TpgxHeader::staticMetaObject,
         factory<ToggleEditor>(kBandItems
@@ -293,7 +327,11 @@ void registerComponentEditors()
              {"bvOnLast", 1, "PrintOnLastPage", "True", "False", Scope::Primary}}));
     editors.registerEditor(
         &TpgxGroupHeader::staticMetaObject,
-        factory<ToggleEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kGroupHeaderItems));
+        factory<GroupHeaderComponentEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kGroupHeaderItems));
+    editors.registerEditor(&TpgxReportPage::staticMetaObject,
+                           [](TpgxComponent &component, const EditorEnvironment &env) {
+                               return std::make_unique<PageComponentEditor>(component, env);
+                           });
     editors.registerEditor(&TpgxSubreport::staticMetaObject,
                            factory<SubreportComponentEditor>(
                                QList<MenuToggle>{{"srParent", 0, "PrintOnParent"}} + kViewItems));

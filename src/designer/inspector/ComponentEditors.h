@@ -57,6 +57,43 @@ public:
     bool editComponent() override;
 };
 
+// System text objects: as text objects; a double click opens the
+// system-text dialog.
+class SysMemoComponentEditor : public MemoComponentEditor
+{
+public:
+    using MemoComponentEditor::MemoComponentEditor;
+    bool editComponent() override;
+};
+
+// Data bands: the toggles; a double click opens the data-source chooser.
+class DataBandComponentEditor : public ToggleEditor
+{
+public:
+    using ToggleEditor::ToggleEditor;
+    bool canEdit() const override { return true; }
+    bool editComponent() override;
+};
+
+// Group headers: the toggles; a double click opens the group dialog.
+class GroupHeaderComponentEditor : public ToggleEditor
+{
+public:
+    using ToggleEditor::ToggleEditor;
+    bool canEdit() const override { return true; }
+    bool editComponent() override;
+};
+
+// Report pages: a double click opens the page settings dialog (not for a
+// page a subreport shows). No menu items.
+class PageComponentEditor : public TpgxComponentEditor
+{
+public:
+    using TpgxComponentEditor::TpgxComponentEditor;
+    bool canEdit() const override;
+    bool editComponent() override;
+};
+
 // Subreports: a double click shows the subreport's page.
 class SubreportComponentEditor : public ToggleEditor
 {
@@ -66,9 +103,9 @@ public:
     bool editComponent() override;
 };
 
-// Registers the editors of views, text objects, lines, pictures, bands,
-// data bands, headers, page headers and footers, group headers and
-// subreports.
+// Registers the editors of views, text objects, system text objects,
+// lines, pictures, bands, data bands, headers, page headers and footers,
+// group headers, subreports and report pages.
 void registerComponentEditors();
 
 }   // namespace pgx::designer

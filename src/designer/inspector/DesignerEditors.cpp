@@ -3,15 +3,20 @@
 // string lists and styles.
 
 #include "designer/inspector/PropertyEditors.h"
+#include "designer/inspector/DialogEdits.h"
 #include "designer/inspector/ScriptScaffolding.h"
 
 #include "designer/model/DesignerModel.h"
 #include "platform/Error.h"
 #include "platform/printing/CustomPrinter.h"
 #include "platform/printing/Printers.h"
+#include "report/bands/Bands.h"
+#include "report/bands/TpgxDataBand.h"
 #include "report/component/TpgxComponent.h"
+#include "report/component/TpgxFrame.h"
 #include "report/component/TpgxPicture.h"
 #include "report/data/TpgxDataSet.h"
+#include "report/pages/TpgxReportPage.h"
 #include "report/resources/TpgxResources.h"
 #include "report/root/ReportDataSets.h"
 #include "report/root/TpgxReport.h"
@@ -60,6 +65,17 @@ QString eventTypeOf(const PropertyInfo &property)
 TpgxCustomPrinter *currentPrinter()
 {
     return TpgxPrinters::instance().currentPrinter();
+}
+
+// The selected components of the targets that are of class T.
+template<class T>
+QList<T *> componentsOf(const QList<TpgxPropertyEditor::Target> &targets)
+{
+    QList<T *> list;
+    for (const TpgxPropertyEditor::Target &t : targets)
+        if (auto *c = qobject_cast<T *>(t.component.data()); c && !list.contains(c))
+            list << c;
+    return list;
 }
 
 }   // namespace
@@ -350,6 +366,44 @@ QStringList StyleEditor::fillValues() const
         for (const TpgxStyleItem *style : styles->items())
             names << style->name();
     return names;
+}
+
+// --- editors with a dialog ---------------------------------------------------------------------
+
+bool FrameEditor::editValue()
+{
+    QList<TpgxFrame *> frames;
+    for (const Target &t : targets())
+        if (auto *frame = qobject_cast<TpgxFrame *>(t.property->readObject(t.object)))
+            frames << frame;
+    return editFrames(environment(), frames);
+}
+
+bool DisplayFormatEditor::editValue()
+{
+    return editDisplayFormats(environment(), componentsOf<TpgxComponent>(targets()));
+}
+
+bool GroupConditionEditor::editValue()
+{
+    return editGroupConditions(environment(), componentsOf<TpgxGroupHeader>(targets()));
+}
+
+bool DataBandSetEditor::editValue()
+{
+    return chooseDataBandSources(environment(), componentsOf<TpgxDataBand>(targets()));
+}
+
+bool PageSizeEditor::editValue()
+{
+    const QList<TpgxReportPage *> pages = componentsOf<TpgxReportPage>(targets());
+    return !pages.isEmpty() && editPageOptions(environment(), *pages.first());
+}
+
+bool SystemTextEditor::editValue()
+{
+    const QList<TpgxCustomMemoView *> memos = componentsOf<TpgxCustomMemoView>(targets());
+    return !memos.isEmpty() && editSystemText(environment(), *memos.first());
 }
 
 }   // namespace pgx::designer

@@ -1,4 +1,5 @@
 #include "designer/inspector/InspectorRegistries.h"
+#include "designer/dialogs/EditorDialogTexts.h"
 
 #include "designer/inspector/ComponentEditors.h"
 #include "designer/inspector/PropertyEditors.h"
@@ -258,6 +259,7 @@ void registerTexts()
             resources.add(key, QString::fromUtf8(row.text));
     }
     scaffolding::registerScaffoldingTexts();
+    registerEditorDialogTexts();
 }
 
 void registerObjects()
@@ -340,7 +342,9 @@ void registerPropertyEditors()
     for (const char *name : {"PaperHeight", "TopMargin", "BottomMargin"})
         editors.registerEditor({}, reportPage, QString::fromLatin1(name),
                                make<PaperUnitsEditor>(Axis::Y));
-    editors.registerEditor({}, reportPage, QStringLiteral("PaperSize"), make<PaperEditor>());
+    editors.registerEditor({}, reportPage, QStringLiteral("PaperSize"), make<PageSizeEditor>());
+    editors.registerEditor({}, &TpgxPrintOptions::staticMetaObject, QStringLiteral("PrintOnSheet"),
+                           make<PaperEditor>());
     editors.registerEditor({}, &TpgxPrintOptions::staticMetaObject, QStringLiteral("Printer"),
                            make<PrinterEditor>());
     editors.registerEditor({}, &TpgxView::staticMetaObject, QStringLiteral("DataField"),
@@ -348,6 +352,17 @@ void registerPropertyEditors()
     editors.registerEditor({}, &TpgxMemoView::staticMetaObject, QStringLiteral("Style"),
                            make<StyleEditor>());
     editors.setEventEditor(make<EventEditor>());
+
+    // Editors with a dialog of their own.
+    editors.registerEditor(QStringLiteral("TpgxFrame"), nullptr, {}, make<FrameEditor>());
+    editors.registerEditor({}, &TpgxCustomMemoView::staticMetaObject, QStringLiteral("DisplayFormat"),
+                           make<DisplayFormatEditor>());
+    editors.registerEditor({}, &TpgxGroupHeader::staticMetaObject, QStringLiteral("Condition"),
+                           make<GroupConditionEditor>());
+    editors.registerEditor({}, &TpgxDataBand::staticMetaObject, QStringLiteral("DataSet"),
+                           make<DataBandSetEditor>());
+    editors.registerEditor({}, &TpgxSysMemoView::staticMetaObject, QStringLiteral("Memo"),
+                           make<SystemTextEditor>());
 
     // Hidden properties.
     const auto hide

@@ -323,6 +323,62 @@ protected:
     QStringList fillValues() const override;
 };
 
+// --- editors with a dialog of their own (DialogEdits.h) --------------------------
+
+// Frames: the frame editor on a copy; the frame's properties below.
+class FrameEditor : public ClassEditor
+{
+public:
+    using ClassEditor::ClassEditor;
+    int attributes() const override { return HasDialog | MultiObject | HasSubItems | TextReadOnly; }
+    bool editValue() override;
+};
+
+// DisplayFormat of text objects: the display-format dialog, for every
+// selected text object; the format's properties below.
+class DisplayFormatEditor : public ClassEditor
+{
+public:
+    using ClassEditor::ClassEditor;
+    int attributes() const override { return HasDialog | MultiObject | HasSubItems | TextReadOnly; }
+    bool editValue() override;
+};
+
+// Condition of group headers: typed, or chosen in the group dialog.
+class GroupConditionEditor : public StringEditor
+{
+public:
+    using StringEditor::StringEditor;
+    int attributes() const override { return HasDialog | MultiObject; }
+    bool editValue() override;
+};
+
+// DataSet of data bands: the list, or the data-source chooser.
+class DataBandSetEditor : public DataSetEditor
+{
+public:
+    using DataSetEditor::DataSetEditor;
+    int attributes() const override { return DataSetEditor::attributes() | HasDialog; }
+    bool editValue() override;
+};
+
+// PaperSize of report pages: the list, or the page settings dialog.
+class PageSizeEditor : public PaperEditor
+{
+public:
+    using PaperEditor::PaperEditor;
+    int attributes() const override { return PaperEditor::attributes() | HasDialog; }
+    bool editValue() override;
+};
+
+// Memo of system text objects: the system-text dialog.
+class SystemTextEditor : public StringsEditor
+{
+public:
+    using StringsEditor::StringsEditor;
+    bool editValue() override;
+};
+
 // A text object bound to a data set and a field gets the text
 // [UserName."Field"].
 void rewriteBoundText(TpgxComponent *component);

@@ -1,5 +1,6 @@
 #include "designer/inspector/TpgxObjectInspector.h"
 
+#include "designer/dialogs/EditorDialogForms.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
@@ -98,6 +99,36 @@ public:
         if (file.isEmpty())
             return std::nullopt;
         return file;
+    }
+    bool editFrame(FrameEditing &editing) override
+    {
+        return run<FrameEditorDialog>(editing,
+                                      [this](TColor current) { return chooseColor(current); });
+    }
+    bool editDisplayFormat(FormatEditing &editing) override
+    {
+        return run<FormatEditorDialog>(editing);
+    }
+    bool editGroup(GroupEditing &editing) override { return run<GroupEditorDialog>(editing); }
+    bool chooseDataSource(DataBandEditing &editing) override
+    {
+        return run<DataBandEditorDialog>(editing);
+    }
+    bool editPageOptions(PageOptionsEditing &editing) override
+    {
+        return run<PageEditorDialog>(editing);
+    }
+    bool editSystemText(SystemTextEditing &editing) override
+    {
+        return run<SystemTextDialog>(editing);
+    }
+
+private:
+    template<class Dialog, class... Args>
+    static bool run(Args &&...args)
+    {
+        Dialog dialog(std::forward<Args>(args)..., QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 
@@ -513,6 +544,8 @@ void InspectorGrid::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Up: moveBy(-1); return;
     case Qt::Key_Down: moveBy(1); return;
+    case Qt::Key_PageUp: moveBy(-pageRows()); return;
+    case Qt::Key_PageDown: moveBy(pageRows()); return;
     default: break;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -522,7 +555,7 @@ bool InspectorGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const int page = qMax(1, viewport()->height() / m_rowHeight);
+        const int page = pageRows();
         switch (key->key()) {
         case Qt::Key_Up: moveBy(-1); return true;
         case Qt::Key_Down:
@@ -709,6 +742,8 @@ bool TpgxObjectInspector::editComponent(TpgxComponent &object)
         = pgxComponentEditors().create(object, environment());
     if (!editor || !editor->canEdit())
         return false;
+    // Made by the inspector: a page changed this way is shown anew.
+    const DesignerModel::ModifiedBy by(m_model, this);
     try {
         return editor->editComponent();
     } catch (const pgx::Error &error) {
@@ -736,7 +771,8 @@ void TpgxObjectInspector::fillContextMenu(QMenu &menu)
         action->setCheckable(item.tag >= 0);
         action->setChecked(item.checked);
         // The editor lives as long as the menu's actions.
-        connect(action, &QAction::triggered, &menu, [editor, tag = item.tag](bool checked) {
+        connect(action, &QAction::triggered, &menu, [this, editor, tag = item.tag](bool checked) {
+            const DesignerModel::ModifiedBy by(m_model, this);
             try {
                 editor->runMenuItem(tag, checked);
             } catch (const pgx::Error &error) {

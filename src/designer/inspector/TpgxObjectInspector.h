@@ -98,6 +98,8 @@ private:
     void updateScrollBar();
     int rowAtY(int y) const;
     void moveBy(int rows);
+    // A screenful: the rows the viewport shows whole, at least one.
+    int pageRows() const { return qMax(1, viewport()->height() / m_rowHeight); }
     void chooseFromList(const QString &text);
     void run(const std::function<void()> &change);
 

@@ -21,7 +21,13 @@ class TpgxReport;
 
 namespace pgx::designer {
 
+class DataBandEditing;
 class DesignerModel;
+class FormatEditing;
+class FrameEditing;
+class GroupEditing;
+class PageOptionsEditing;
+class SystemTextEditing;
 
 // The dialogs property and component editors open. The inspector passes
 // Qt's standard dialogs; tests answer them, so nothing modal ever blocks a
@@ -37,6 +43,17 @@ public:
         = 0;
     // A picture file to load; nothing for Cancel, an empty text to clear it.
     virtual std::optional<QString> choosePicture() = 0;
+
+    // The editors' own dialogs. Each works on the rules object it is given
+    // (a working copy, changed as the user changes the controls) and
+    // returns true for OK; the caller then applies the copy. These answer
+    // Cancel unless overridden.
+    virtual bool editFrame(FrameEditing &) { return false; }
+    virtual bool editDisplayFormat(FormatEditing &) { return false; }
+    virtual bool editGroup(GroupEditing &) { return false; }
+    virtual bool chooseDataSource(DataBandEditing &) { return false; }
+    virtual bool editPageOptions(PageOptionsEditing &) { return false; }
+    virtual bool editSystemText(SystemTextEditing &) { return false; }
 };
 
 // What editors need from the designer they work for: the model they change

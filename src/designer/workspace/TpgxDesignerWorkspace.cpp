@@ -760,10 +760,13 @@ void TpgxDesignerWorkspace::mouseDoubleClickEvent(QMouseEvent *event)
     m_start.clear();
     // The press before it selected the object; a lone double-click event
     // (as some input methods send) selects it here.
-    if (TpgxComponent *hit = objectAt(toPage(event->position())); hit && !m_model.isSelected(hit))
+    TpgxComponent *hit = objectAt(toPage(event->position()));
+    if (hit && !m_model.isSelected(hit))
         m_model.select({hit});
     if (const QList<TpgxComponent *> selected = m_model.selectedObjects(); selected.size() == 1)
         emit editRequested(selected.first());
+    else if (selected.isEmpty() && !hit && m_model.page())
+        emit editRequested(m_model.page());   // the page itself: its settings
 }
 
 void TpgxDesignerWorkspace::leaveEvent(QEvent *event)

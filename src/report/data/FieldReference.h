@@ -17,4 +17,10 @@ inline std::optional<std::pair<QString, QString>> splitFieldReference(const QStr
     return std::make_pair(name.left(dot), name.mid(dot + 2, name.size() - dot - 3));
 }
 
+// The reference splitFieldReference reads: Alias."Field".
+inline QString fieldReference(const QString &alias, const QString &field)
+{
+    return alias + QLatin1String(".\"") + field + QLatin1Char('"');
+}
+
 }   // namespace pgx::data

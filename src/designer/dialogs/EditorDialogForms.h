@@ -1,0 +1,172 @@
+#pragma once
+
+#include "report/component/Units.h"
+
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The dialogs of the property and component editors. Each is a thin view
+// over its rules object (FrameEditing, FormatEditing, ...): a control
+// changed goes to the rules at once, the controls then show the rules'
+// state, and OK is enabled while the rules say the input is valid. The
+// caller runs exec() and applies the rules' copy on OK.
+namespace pgx::designer {
+
+class DataBandEditing;
+class FormatEditing;
+class FrameEditing;
+class GroupEditing;
+class PageOptionsEditing;
+class SystemTextEditing;
+
+// Picks a colour for a colour button: nothing for Cancel. The inspector
+// passes the designer's colour dialog; tests their own.
+using ColorPicker = std::function<std::optional<TColor>(TColor current)>;
+
+class FrameSample;
+
+class FrameEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrameEditorDialog(FrameEditing &editing, ColorPicker pickColor, QWidget *parent = nullptr);
+    // Shows the rules' state; the box being typed in keeps its text.
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    FrameEditing &m_editing;
+    ColorPicker m_pickColor;
+    QCheckBox *m_sides[4] = {};
+    QComboBox *m_lines = nullptr;
+    QComboBox *m_style = nullptr;
+    QPushButton *m_color = nullptr;
+    QLineEdit *m_width = nullptr;
+    QCheckBox *m_shadow = nullptr;
+    QLineEdit *m_shadowWidth = nullptr;
+    FrameSample *m_sample = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    bool m_widthReadable = true;
+    bool m_shadowReadable = true;
+};
+
+class FormatEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FormatEditorDialog(FormatEditing &editing, QWidget *parent = nullptr);
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    FormatEditing &m_editing;
+    QListWidget *m_categories = nullptr;
+    QListWidget *m_formats = nullptr;
+    QLineEdit *m_formatStr = nullptr;
+    QLineEdit *m_separator = nullptr;
+    QLabel *m_sample = nullptr;
+    bool m_filling = false;
+};
+
+class GroupEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit GroupEditorDialog(GroupEditing &editing, QWidget *parent = nullptr);
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    GroupEditing &m_editing;
+    QRadioButton *m_byField = nullptr;
+    QRadioButton *m_byExpression = nullptr;
+    QComboBox *m_sources = nullptr;
+    QComboBox *m_fields = nullptr;
+    QLineEdit *m_expression = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    bool m_filling = false;
+};
+
+class DataBandEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DataBandEditorDialog(DataBandEditing &editing, QWidget *parent = nullptr);
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    DataBandEditing &m_editing;
+    QListWidget *m_sources = nullptr;
+    QLineEdit *m_rowCount = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    bool m_rowCountReadable = true;
+    bool m_filling = false;
+};
+
+class SystemTextDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SystemTextDialog(SystemTextEditing &editing, QWidget *parent = nullptr);
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    SystemTextEditing &m_editing;
+    QRadioButton *m_variableMode = nullptr;
+    QRadioButton *m_aggregateMode = nullptr;
+    QListWidget *m_variables = nullptr;
+    QComboBox *m_function = nullptr;
+    QComboBox *m_band = nullptr;
+    QRadioButton *m_byField = nullptr;
+    QRadioButton *m_byExpression = nullptr;
+    QComboBox *m_sources = nullptr;
+    QComboBox *m_fields = nullptr;
+    QLineEdit *m_expression = nullptr;
+    QCheckBox *m_countInvisible = nullptr;
+    QCheckBox *m_running = nullptr;
+    QLineEdit *m_text = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
+    bool m_filling = false;
+};
+
+class PageEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PageEditorDialog(PageOptionsEditing &editing, QWidget *parent = nullptr);
+    // Shows the rules' state; the field being typed in keeps its text.
+    void refresh(QWidget *typing = nullptr);
+
+private:
+    PageOptionsEditing &m_editing;
+    QComboBox *m_paper = nullptr;
+    QRadioButton *m_portrait = nullptr;
+    QRadioButton *m_landscape = nullptr;
+    QLineEdit *m_lengths[7] = {};
+    QComboBox *m_firstBin = nullptr;
+    QComboBox *m_otherBin = nullptr;
+    QSpinBox *m_columns = nullptr;
+    QPlainTextEdit *m_positions = nullptr;
+    QComboBox *m_duplex = nullptr;
+    QCheckBox *m_flags[5] = {};
+    QDialogButtonBox *m_buttons = nullptr;
+    bool m_filling = false;
+};
+
+}   // namespace pgx::designer
