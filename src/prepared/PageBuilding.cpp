@@ -154,7 +154,8 @@ TpgxReportPage *TpgxPreviewPages::getPage(int index)
     while (int(m_pageCache.size()) > limit) {
         const CachedPage &dropped = m_pageCache.back();
         TpgxXMLItem *node = pagesNode()->items(dropped.index);
-        if (node && node->swappable() && node->inMemory()) {
+        // A PageSequence may be building a page from that node right now.
+        if (node && node != m_nodeInUse && node->swappable() && node->inMemory()) {
             // Its store still holds what it read: nothing to write.
             if (dropped.unchangedFromStore)
                 node->clear();

@@ -45,6 +45,7 @@ void PageSequence::schedule()
     // The node is read in here: the store's file belongs to this thread.
     p.unload = !m_pages.pagesNode()->items(p.index)->inMemory();
     pgx::TpgxXMLItem *node = m_pages.pageNode(p.index);
+    m_pages.m_nodeInUse = node;
     std::packaged_task<std::unique_ptr<TpgxReportPage>()> task(
         [pages = &m_pages, node] { return pages->buildPage(node); });
     p.built = task.get_future();
@@ -53,6 +54,7 @@ void PageSequence::schedule()
 
 void PageSequence::release(const Pending &pending)
 {
+    m_pages.m_nodeInUse = nullptr;
     if (!pending.unload)
         return;
     pgx::TpgxXMLItem *node = m_pages.pagesNode()->items(pending.index);

@@ -16,10 +16,9 @@ class TpgxReportPage;
 // from the cache (they may carry edits not yet written back), and while the
 // engine fills the store every page is built where it is asked for.
 //
-// While a sequence lives the store must not change and nothing else may ask
-// it for pages (getPage, drawPage by index): the cache could let a node go
-// that the builder is reading. A page is valid until the next call of
-// next().
+// The store must not change while a sequence lives (asking it for pages
+// is fine: its cache leaves alone the node being built). A page is valid
+// until the next call of next().
 class PageSequence
 {
 public:

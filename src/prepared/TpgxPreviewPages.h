@@ -204,6 +204,7 @@ private:
     // The same, parsed on first use: every page builds its objects from them.
     QHash<const TpgxComponent *, std::shared_ptr<const pgx::ParsedObjectLine>> m_parsedDescriptions;
     QMutex m_parsedLock;   // a PageSequence builds pages on its own thread
+    const pgx::TpgxXMLItem *m_nodeInUse = nullptr;   // by that thread
     std::vector<QByteArray> m_pictures;   // saved picture data
     std::list<CachedPage> m_pageCache;    // most recently used first
     int m_currentPage = -1;

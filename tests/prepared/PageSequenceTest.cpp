@@ -81,6 +81,33 @@ TEST(PageSequence, GivesThePagesTheCacheBuildsInListOrderAndLeavesTheFileCacheAl
     EXPECT_TRUE(unfinished.next());
 }
 
+// The preview may look at pages while a sequence runs: the cache, of one
+// page here, lets nodes go, but not the one the builder may be reading.
+TEST(PageSequence, PagesAskedOfTheStoreMeanwhileLeaveTheBuilderItsNode)
+{
+    QTemporaryDir temp;
+    PreparedReport r;
+    r.report.engineOptions()->useFileCache = true;
+    r.report.engineOptions()->maxMemSize = 0;
+    r.report.engineOptions()->tempDir = temp.path();
+    r.report.previewOptions()->pagesInCache = 1;
+    r.run(8, 2);
+    QList<QByteArray> expected;
+    for (int i = 0; i < 8; ++i)
+        expected << described(r.store.getPage(i));
+    r.store.dropPageCache();
+    for (int round = 0; round < 20; ++round) {
+        PageSequence sequence(r.store, {2, 3, 4, 5, 6, 7});
+        for (int i = 2; i < 8; ++i) {
+            TpgxReportPage *page = sequence.next();
+            ASSERT_TRUE(page) << i;
+            EXPECT_EQ(described(page), expected[i]) << i;
+            ASSERT_TRUE(r.store.getPage(i + 1 < 8 ? i + 1 : 0));
+            ASSERT_TRUE(r.store.getPage((i + 3) % 8));
+        }
+    }
+}
+
 // A cached page may hold edits its node does not have yet: the sequence
 // hands out that very page.
 TEST(PageSequence, PagesInTheCacheComeFromTheCache)
