@@ -29,7 +29,8 @@ struct SearchAnswers
     int asked = 0;
     SearchAnswers()
     {
-        TpgxDesignerForm::setSearchRunner([this](preview::TpgxSearchDialog &dialog) {
+        TpgxDesignerForm::setDialogRunner([this](QDialog &window) {
+            auto &dialog = dynamic_cast<preview::TpgxSearchDialog &>(window);
             ++asked;
             replaceRowShown = dialog.replaceMode();
             fromTopEnabled = dialog.fromBeginningBox->isEnabled();
@@ -39,7 +40,7 @@ struct SearchAnswers
             return int(QDialog::Accepted);
         });
     }
-    ~SearchAnswers() { TpgxDesignerForm::setSearchRunner({}); }
+    ~SearchAnswers() { TpgxDesignerForm::setDialogRunner({}); }
 };
 
 TEST(DesignerSearch, ReplaceInTheCodeAsksForEachOccurrence)

@@ -45,6 +45,8 @@ constexpr KeyedText kDesignerTexts[] = {
     {"2387", "&View"},
     {"2401", "&Help"},
     {"2306", "Language:"},
+    {"2328", "Highlight"},
+    {"2461", "Font Settings"},
     {"2367", "Show Grid"},
     {"2368", "Align to Grid"},
     {"2370", "Zoom"},

@@ -4,9 +4,14 @@
 
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/FormatCommand.h"
+#include "designer/commands/HighlightCommand.h"
+#include "designer/form/DesignerTexts.h"
+#include "designer/inspector/TpgxObjectInspector.h"
+#include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/form/TSampleFormat.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "designer/window/TpgxHighlightEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "report/component/TpgxFont.h"
 #include "report/component/TpgxFrame.h"
@@ -19,7 +24,6 @@
 
 #include <QtCore/QMetaProperty>
 #include <QtGui/QActionGroup>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -95,6 +99,40 @@ void TpgxDesignerForm::applyFormat(int tag, const FormatInput &input)
     m_workspace->update();
 }
 
+EditorDialogs *TpgxDesignerForm::editorDialogs() const
+{
+    const auto *inspector = findChild<TpgxObjectInspector *>();
+    return inspector ? inspector->environment().dialogs : nullptr;
+}
+
+void TpgxDesignerForm::chooseFont()
+{
+    auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
+    EditorDialogs *dialogs = editorDialogs();
+    if (!m_page || !font || !dialogs)
+        return;
+    TpgxFont chosen;
+    chosen.assign(*font);
+    if (!dialogs->chooseFont(chosen))
+        return;
+    FormatInput in;
+    in.font = &chosen;
+    applyFormat(kFontSettings, in);
+}
+
+void TpgxDesignerForm::editHighlight()
+{
+    auto *memo = qobject_cast<TpgxCustomMemoView *>(m_model->selection().value(0));
+    if (!m_page || !memo)
+        return;
+    TpgxHighlightEditor editor(*memo->highlight(), editorDialogs(), this);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    const DesignerModel::ModifiedBy by(*m_model, this);
+    applyHighlight(*m_model, editor.highlight());
+    m_workspace->update();
+}
+
 void TpgxDesignerForm::buildTextBar(QToolBar *bar)
 {
     auto *style = new QComboBox(bar);
@@ -160,21 +198,23 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     fontColor->setObjectName(QStringLiteral("FontColorB"));
     connect(fontColor, &QAction::triggered, this, [this] {
         auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
-        const QColor picked
-            = QColorDialog::getColor(font ? toQColor(font->color()) : Qt::black, this);
-        if (!picked.isValid())
+        EditorDialogs *dialogs = editorDialogs();
+        const std::optional<TColor> picked
+            = dialogs ? dialogs->chooseColor(font ? font->color() : 0) : std::nullopt;
+        if (!picked)
             return;
         FormatInput in;
-        in.color = fromQColor(picked);
+        in.color = *picked;
         applyFormat(kFontColor, in);
     });
 
-    // The highlight editor is not built yet.
-    QAction *highlight = bar->addAction(QStringLiteral("Highlight"));
+    QAction *fontSettings = bar->addAction(designerText("2461"));
+    fontSettings->setObjectName(QStringLiteral("FontB"));
+    connect(fontSettings, &QAction::triggered, this, [this] { chooseFont(); });
+
+    QAction *highlight = bar->addAction(designerText("2328"));
     highlight->setObjectName(QStringLiteral("HighlightB"));
-    highlight->setEnabled(false);
-    highlight->setToolTip(QStringLiteral("Highlight: not available yet"));
-    highlight->setProperty("pgxPending", true);
+    connect(highlight, &QAction::triggered, this, [this] { editHighlight(); });
 
     auto *rotate = new QToolButton(bar);
     rotate->setObjectName(QStringLiteral("RotateB"));
@@ -228,11 +268,13 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
             } else if (first && first->metaObject()->indexOfProperty(property) >= 0) {
                 current = toQColor(TColor(first->property(property).toInt()));
             }
-            const QColor picked = QColorDialog::getColor(current, this);
-            if (!picked.isValid())
+            EditorDialogs *dialogs = editorDialogs();
+            const std::optional<TColor> picked
+                = dialogs ? dialogs->chooseColor(fromQColor(current)) : std::nullopt;
+            if (!picked)
                 return;
             FormatInput in;
-            in.color = fromQColor(picked);
+            in.color = *picked;
             applyFormat(tag, in);
         });
     };
@@ -304,13 +346,15 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
         else if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
             w->setEnabled(on);
     };
-    for (const char *name : {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB"})
+    for (const char *name :
+         {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB", "FontB"})
         enable(name, font || (several && m_page));
     for (const Toggle &t : kHAlign)
         enable(t.name, text);
     for (const Toggle &t : kVAlign)
         enable(t.name, text);
     enable("StyleCB", text);
+    enable("HighlightB", text);
     enable("RotateB", text);
     for (const Toggle &t : kFrameLines)
         enable(t.name, frameLines);

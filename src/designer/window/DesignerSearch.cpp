@@ -16,9 +16,9 @@ using namespace pgx::designer;
 
 namespace {
 
-TpgxDesignerForm::SearchRunner &searchRunner()
+TpgxDesignerForm::DialogRunner &dialogRunner()
 {
-    static TpgxDesignerForm::SearchRunner runner;
+    static TpgxDesignerForm::DialogRunner runner;
     return runner;
 }
 
@@ -37,9 +37,14 @@ ReplaceAnswer askEach(const QString &question)
 
 }   // namespace
 
-void TpgxDesignerForm::setSearchRunner(SearchRunner runner)
+void TpgxDesignerForm::setDialogRunner(DialogRunner runner)
 {
-    searchRunner() = std::move(runner);
+    dialogRunner() = std::move(runner);
+}
+
+int TpgxDesignerForm::runDialog(QDialog &dialog)
+{
+    return dialogRunner() ? dialogRunner()(dialog) : dialog.exec();
 }
 
 bool TpgxDesignerForm::askSearch(bool replacing)
@@ -50,7 +55,7 @@ bool TpgxDesignerForm::askSearch(bool replacing)
     dialog.setReplaceText(m_replaceText);
     // A page is searched from its first object whatever the box says.
     dialog.fromBeginningBox->setEnabled(!m_page);
-    const int result = searchRunner() ? searchRunner()(dialog) : dialog.exec();
+    const int result = runDialog(dialog);
     if (result != QDialog::Accepted || dialog.text().isEmpty())
         return false;
     m_searchText = dialog.text();

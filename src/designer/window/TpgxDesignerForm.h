@@ -30,9 +30,6 @@ class TpgxRuler;
 namespace pgx {
 class KeyStore;
 }
-namespace pgx::preview {
-class TpgxSearchDialog;
-}
 
 namespace pgx::designer {
 class Autosave;
@@ -40,6 +37,7 @@ class DockSites;
 class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
+class EditorDialogs;
 struct FormatInput;
 class PageSearch;
 class RecentFiles;
@@ -66,10 +64,13 @@ public:
     using OptionsRunner = std::function<int(TpgxOptionsEditor &dialog)>;
     static void setOptionsRunner(OptionsRunner runner);
 
-    // Runs the search dialog of Find and Replace and answers its result;
-    // the window's own runs it modally. Tests put their own.
-    using SearchRunner = std::function<int(pgx::preview::TpgxSearchDialog &dialog)>;
-    static void setSearchRunner(SearchRunner runner);
+    // Runs the window's other dialogs (the search dialog of Find and
+    // Replace, the highlight editor) and answers their result; the
+    // window's own runs them modally. Tests put their own.
+    using DialogRunner = std::function<int(QDialog &dialog)>;
+    static void setDialogRunner(DialogRunner runner);
+    // A dialog of the window, through the runner.
+    static int runDialog(QDialog &dialog);
 
     // Shows a context menu (the page menu, the tab menu) and answers the
     // item chosen, which the window then triggers; the window's own runs
@@ -181,6 +182,14 @@ private:
     void buildFrameBar(QToolBar *bar);
     void buildAlignBar(QToolBar *bar);
     void applyFormat(int tag, const pgx::designer::FormatInput &input);
+    // The highlight editor on the primary selection; OK gives its highlight
+    // to every selected text object, one step.
+    void editHighlight();
+    // The font dialog on the primary selection's font; the font chosen
+    // goes to every selected object with a font.
+    void chooseFont();
+    // The dialogs of the property editors (the inspector's, which tests set).
+    pgx::designer::EditorDialogs *editorDialogs() const;
     void updateFormatBars(bool readState);
     // Find asks what to look for; Find Next looks for it again, on the page
     // shown or in the code.
