@@ -65,6 +65,7 @@ constexpr KeyedText kDesignerTexts[] = {
     {"2394", "Object Inspector"},
     {"2395", "Data Tree"},
     {"2396", "Report Tree"},
+    {"2404", "Tab Order..."},
     {"2471", "Report (*.pgr)|*.pgr"},
     {"2474", "Connections..."},
     {"2475", "Language"},
