@@ -25,16 +25,31 @@ TEST(CommandTable, CaptionsKeysAndRestrictionsAsTheMenusShowThem)
         {C::Open, "Open...", {QKeySequence(QStringLiteral("Ctrl+O"))}, D::drDontLoadReport},
         {C::Save, "Save", {QKeySequence(QStringLiteral("Ctrl+S"))}, D::drDontSaveReport},
         {C::Preview, "Preview", {QKeySequence(QStringLiteral("Ctrl+P"))}, D::drDontPreviewReport},
-        {C::Exit, "Exit", {QKeySequence(QStringLiteral("Alt+X")), QKeySequence(QStringLiteral("Ctrl+Q"))}, 0},
+        {C::Exit,
+         "Exit",
+         {QKeySequence(QStringLiteral("Alt+X")), QKeySequence(QStringLiteral("Ctrl+Q"))},
+         0},
         // The clipboard keys of old work beside the usual ones.
-        {C::Copy, "Copy", {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))}, 0},
-        {C::Paste, "Paste", {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))}, 0},
-        {C::Cut, "Cut", {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))}, 0},
+        {C::Copy,
+         "Copy",
+         {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))},
+         0},
+        {C::Paste,
+         "Paste",
+         {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))},
+         0},
+        {C::Cut,
+         "Cut",
+         {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))},
+         0},
         {C::Replace, "Replace...", {QKeySequence(QStringLiteral("Ctrl+R"))}, 0},
         {C::FindNext, "Find Next", {QKeySequence(QStringLiteral("F3"))}, 0},
         {C::HelpContents, "Help Contents...", {QKeySequence(QStringLiteral("F1"))}, 0},
         {C::CodePage, "Code", {QKeySequence(QStringLiteral("Ctrl+E"))}, 0},
-        {C::TraceInto, "Trace Into", {QKeySequence(QStringLiteral("F7")), QKeySequence(QStringLiteral("F8"))}, 0},
+        {C::TraceInto,
+         "Trace Into",
+         {QKeySequence(QStringLiteral("F7")), QKeySequence(QStringLiteral("F8"))},
+         0},
         {C::TerminateScript, "Terminate Script", {QKeySequence(QStringLiteral("Ctrl+F2"))}, 0},
         {C::Variables, "Variables...", {}, D::drDontEditVariables},
         {C::ReportOptions, "Options...", {}, D::drDontChangeReportOptions},
@@ -108,8 +123,9 @@ TEST(ObjectPalette, OneButtonPerObjectWithoutCategoryAndOnePerCategory)
     QStringList names;
     for (const PaletteButton &b : buttons)
         names << paletteName(b.item) + QLatin1Char('/') + QString::number(b.objects.size());
-    EXPECT_EQ(names, (QStringList{"TpgxMemoView/0", "DrawCategory/3", "TpgxBarCodeView/0",
-                                  "EmptyCategory/0"}));
+    EXPECT_EQ(
+        names,
+        (QStringList{"TpgxMemoView/0", "DrawCategory/3", "TpgxBarCodeView/0", "EmptyCategory/0"}));
     EXPECT_EQ(paletteName(buttons[1].objects[2]), "TpgxShapeView.2") << "a variant by its flags";
     EXPECT_EQ(buttons[1].pageKinds(), kData | kReport) << "a category shows as its first object";
     EXPECT_EQ(buttons[3].pageKinds(), 0) << "a category without objects never shows";
@@ -154,9 +170,9 @@ TEST(ObjectPalette, ADotMatrixReportsCategoryMenuListsOnlyCrossTabsAndDialogComp
 {
     setUpReportRuntime();   // the classes known
     PaletteButton other{{{}, 66, {}, QStringLiteral("Other"), 0, kReport}, {}};
-    other.objects = {{QStringLiteral("TpgxMemoView"), 2, {}, QStringLiteral("Other"), 0, kReport},
-                     {QStringLiteral("TpgxSQLConnection"), 40, {}, QStringLiteral("Other"), 0,
-                      kData}};
+    other.objects
+        = {{QStringLiteral("TpgxMemoView"), 2, {}, QStringLiteral("Other"), 0, kReport},
+           {QStringLiteral("TpgxSQLConnection"), 40, {}, QStringLiteral("Other"), 0, kData}};
     EXPECT_EQ(categoryMenu(other, false).size(), 2);
     const QList<Item> dotMatrix = categoryMenu(other, true);
     ASSERT_EQ(dotMatrix.size(), 1);
@@ -166,8 +182,8 @@ TEST(ObjectPalette, ADotMatrixReportsCategoryMenuListsOnlyCrossTabsAndDialogComp
 TEST(ObjectPalette, LineVariantsAreToldApart)
 {
     const auto line = [](int flags) {
-        return paletteText({QStringLiteral("TpgxLineView"), 5, QStringLiteral("obDiagLine"), {},
-                            flags, kReport});
+        return paletteText(
+            {QStringLiteral("TpgxLineView"), 5, QStringLiteral("obDiagLine"), {}, flags, kReport});
     };
     EXPECT_FALSE(line(1).contains(QChar(0x2192)));
     EXPECT_TRUE(line(2).endsWith(QChar(0x2192))) << "an arrow at the end";

@@ -94,8 +94,8 @@ TEST(DesignerPalette, ACategoryMenuInsertsTheChosenVariant)
 
     // The model hands the variant to the class: a diagonal line with arrows
     // at both ends.
-    auto *line = qobject_cast<TpgxLineView *>(d.form->model().insertObject(
-        QStringLiteral("TpgxLineView"), QRectF(10, 10, 50, 50), 4));
+    auto *line = qobject_cast<TpgxLineView *>(
+        d.form->model().insertObject(QStringLiteral("TpgxLineView"), QRectF(10, 10, 50, 50), 4));
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->diagonal());
     EXPECT_TRUE(line->arrowStart() && line->arrowEnd());
@@ -182,7 +182,8 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
     // On the data page a key typed while the tabs have the focus is the
     // workspace's: Delete removes the selected object.
     d.form->showPage(pageOf(d.report, "TpgxDataPage"));
-    TpgxComponent *memo = model.insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 80, 20));
+    TpgxComponent *memo
+        = model.insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 80, 20));
     ASSERT_TRUE(memo);
     const QString name = memo->name();
     d.form->pageTabs()->setFocus();
@@ -198,9 +199,8 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
 
     // Ctrl+E: the code page; F1 there: the script's help page.
     QStringList helpPages;
-    TpgxDesignerForm::setHelpOpener([&helpPages](const QString &location) {
-        helpPages << QFileInfo(location).fileName();
-    });
+    TpgxDesignerForm::setHelpOpener(
+        [&helpPages](const QString &location) { helpPages << QFileInfo(location).fileName(); });
     QTest::keyClick(d.form.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(d.form->currentPage(), nullptr);
     QTest::keyClick(d.form.get(), Qt::Key_F1);
@@ -217,7 +217,8 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
     auto *toolbars = d.form->findChild<QMenu *>(QStringLiteral("ToolbarsMI"));
     ASSERT_TRUE(toolbars);
     emit toolbars->aboutToShow();
-    EXPECT_FALSE(toolbars->findChild<QAction *>(QStringLiteral("TpgxObjectInspectorMI"))->isChecked());
+    EXPECT_FALSE(
+        toolbars->findChild<QAction *>(QStringLiteral("TpgxObjectInspectorMI"))->isChecked());
     EXPECT_TRUE(toolbars->findChild<QAction *>(QStringLiteral("StandardTBMI"))->isChecked());
     EXPECT_FALSE(toolbars->findChild<QAction *>(QStringLiteral("TpgxDataTreeFormMI"))->isEnabled())
         << "the data tree is not there yet";

@@ -46,8 +46,8 @@ struct SearchAnswers
 TEST(DesignerSearch, ReplaceInTheCodeAsksForEachOccurrence)
 {
     Designer d;
-    d.report.setScriptText({QStringLiteral("begin"), QStringLiteral("  total := total + 1;"),
-                            QStringLiteral("end.")});
+    d.report.setScriptText(
+        {QStringLiteral("begin"), QStringLiteral("  total := total + 1;"), QStringLiteral("end.")});
     d.open();
     d.form->showPage(nullptr);
     d.form->activateWindow();

@@ -1,9 +1,9 @@
 #include "designer/commands/ObjectPalette.h"
 
 #include "meta/ClassRegistry.h"
-#include "report/pages/TpgxPage.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
+#include "report/pages/TpgxPage.h"
 #include "report/pages/TpgxReportPage.h"
 
 #include <QtCore/QHash>

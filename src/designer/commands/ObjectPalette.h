@@ -22,8 +22,8 @@ int pageKindBit(PalettePage page);
 // category, or a category, whose button opens a menu of its objects.
 struct PaletteButton
 {
-    TpgxObjectCollection::Item item;               // the object, or the category entry
-    QList<TpgxObjectCollection::Item> objects;     // a category's objects, in registration order
+    TpgxObjectCollection::Item item;             // the object, or the category entry
+    QList<TpgxObjectCollection::Item> objects;   // a category's objects, in registration order
     bool isCategory() const { return item.isCategory(); }
     // The page kinds that show it: an object's own; a category's are its
     // first object's (none while it has no objects).
@@ -52,7 +52,6 @@ bool isButtonShown(const PaletteButton &button, PalettePage page);
 bool areToolsShown(PalettePage page);
 // The objects a category's menu lists: all of them; in a dot-matrix report
 // only cross-tabs and dialog components.
-QList<TpgxObjectCollection::Item> categoryMenu(const PaletteButton &button,
-                                               bool dotMatrixReport);
+QList<TpgxObjectCollection::Item> categoryMenu(const PaletteButton &button, bool dotMatrixReport);
 
 }   // namespace pgx::designer

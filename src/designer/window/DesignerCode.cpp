@@ -80,9 +80,8 @@ void TpgxDesignerForm::openScriptFile()
         return;
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScriptFileSize) {
-        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error,
-                                                designerText("dsCantLoad") + QLatin1Char(' ')
-                                                    + *chosen);
+        pgx::UserPrompts::current().showMessage(
+            pgx::UserPrompts::Kind::Error, designerText("dsCantLoad") + QLatin1Char(' ') + *chosen);
         return;
     }
     QString text = QString::fromUtf8(file.readAll());
@@ -106,6 +105,5 @@ void TpgxDesignerForm::saveScriptFile()
         if (file.commit())
             return;
     }
-    pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error,
-                                            file.errorString());
+    pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, file.errorString());
 }

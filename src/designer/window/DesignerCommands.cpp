@@ -30,7 +30,8 @@ constexpr const char *kDataTree = "the data tree";
 constexpr const char *kDebugger = "the code editor";
 constexpr const char *kDialogControls = "the dialog controls";
 
-// In the order of DesignerCommand (checked below).
+// In the order of DesignerCommand (checked below); one row per command.
+// clang-format off
 constexpr CommandInfo kCommands[] = {
     {C::NewItem, "NewItemCmd", "2418", "New...", nullptr, nullptr, {kNone, kNone}, kWizards},
     {C::NewReport, "NewReportCmd", "2419", "New Report", "2350", "New Report",
@@ -121,6 +122,7 @@ constexpr CommandInfo kCommands[] = {
     {C::ToggleBreakpoint, "BreakPointB", "2476", "Toggle breakpoint", nullptr, nullptr,
      {plain(Qt::Key_F5), kNone}, kDebugger},
 };
+// clang-format on
 static_assert(std::size(kCommands) == kDesignerCommandCount, "one row per command");
 
 constexpr bool inOrder()
@@ -160,8 +162,8 @@ QString commandCaption(DesignerCommand command)
 QString commandHint(DesignerCommand command)
 {
     const CommandInfo &info = commandInfo(command);
-    QString hint = info.hintKey ? pgxResources().get(QLatin1String(info.hintKey))
-                                : commandCaption(command);
+    QString hint
+        = info.hintKey ? pgxResources().get(QLatin1String(info.hintKey)) : commandCaption(command);
     hint.remove(QLatin1Char('&'));
     if (info.pendingOn)
         hint += QLatin1String(": comes with ") + QLatin1String(info.pendingOn);

@@ -69,7 +69,7 @@ struct CommandInfo
     const char *name;         // the action's object name ("NewPageCmd")
     const char *captionKey;   // menu caption
     const char *caption;
-    const char *hintKey;      // toolbar hint; null: the caption
+    const char *hintKey;   // toolbar hint; null: the caption
     const char *hint;
     QKeyCombination keys[2];   // shortcuts; none: Qt::Key_unknown
     const char *pendingOn;     // null when it works; else what it waits for

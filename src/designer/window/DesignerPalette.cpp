@@ -180,7 +180,8 @@ void TpgxDesignerForm::buildPalette()
         a->setCheckable(true);
         a->setData(int(t.tool));
         group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, tool = t.tool] { m_workspace->setTool(tool); });
+        connect(a, &QAction::triggered, this,
+                [this, tool = t.tool] { m_workspace->setTool(tool); });
         m_toolButtons << a;
     }
     m_toolButtons.last()->setChecked(true);   // Select, down at start
@@ -213,8 +214,9 @@ void TpgxDesignerForm::updatePalette(bool insertAllowed)
     for (QAction *a : std::as_const(m_toolButtons)) {
         a->setVisible(tools);
         const QVariant tool = a->data();
-        if (tool.isValid() && (Tool(tool.toInt()) == Tool::Hand || Tool(tool.toInt()) == Tool::Zoom
-                               || Tool(tool.toInt()) == Tool::EditText))
+        if (tool.isValid()
+            && (Tool(tool.toInt()) == Tool::Hand || Tool(tool.toInt()) == Tool::Zoom
+                || Tool(tool.toInt()) == Tool::EditText))
             a->setEnabled(page == PalettePage::Report);
     }
     // The button of the tool in use is down; none while inserting.
@@ -229,27 +231,26 @@ void TpgxDesignerForm::updatePalette(bool insertAllowed)
 void TpgxDesignerForm::buildContextMenus()
 {
     using C = DesignerCommand;
-    connect(m_workspace, &TpgxDesignerWorkspace::pageMenuRequested, this,
-            [this](const QPoint &at) {
-                QMenu menu(this);
-                menu.setObjectName(QStringLiteral("PagePopup"));
-                QAction *edit = action(C::Edit);
-                menu.addAction(edit);
-                menu.setDefaultAction(edit);
-                if (action(C::AddChildBand)->isEnabled())
-                    menu.addAction(action(C::AddChildBand));
-                menu.addSeparator();
-                // The selected object's own editor items.
-                if (auto *inspector = findChild<TpgxObjectInspector *>())
-                    inspector->fillContextMenu(menu);
-                menu.addSeparator();
-                for (C c : {C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::BringToFront,
-                            C::SendToBack})
-                    menu.addAction(action(c));
-                if (qobject_cast<TpgxDialogPage *>(m_page))
-                    menu.addAction(action(C::TabOrder));
-                runMenu(menu, at);
-            });
+    connect(m_workspace, &TpgxDesignerWorkspace::pageMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PagePopup"));
+        QAction *edit = action(C::Edit);
+        menu.addAction(edit);
+        menu.setDefaultAction(edit);
+        if (action(C::AddChildBand)->isEnabled())
+            menu.addAction(action(C::AddChildBand));
+        menu.addSeparator();
+        // The selected object's own editor items.
+        if (auto *inspector = findChild<TpgxObjectInspector *>())
+            inspector->fillContextMenu(menu);
+        menu.addSeparator();
+        for (C c :
+             {C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::BringToFront, C::SendToBack})
+            menu.addAction(action(c));
+        if (qobject_cast<TpgxDialogPage *>(m_page))
+            menu.addAction(action(C::TabOrder));
+        runMenu(menu, at);
+    });
     m_tabs->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabs, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(this);
@@ -285,14 +286,13 @@ bool TpgxDesignerForm::eventFilter(QObject *watched, QEvent *event)
     // A key the workspace ignores travels up its parents; it is not sent
     // to the workspace again.
     static bool forwarding = false;
-    if (!forwarding
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (!forwarding && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this && isActiveWindow()
             && !widget->isAncestorOf(m_workspace)) {
             KeyFocus focus;
-            focus.dataOrDialogPage = qobject_cast<TpgxDataPage *>(m_page)
-                || qobject_cast<TpgxDialogPage *>(m_page);
+            focus.dataOrDialogPage
+                = qobject_cast<TpgxDataPage *>(m_page) || qobject_cast<TpgxDialogPage *>(m_page);
             focus.inEditBox = qobject_cast<QLineEdit *>(widget)
                 || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
                 || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget)

@@ -88,8 +88,9 @@ void TpgxDesignerForm::findNext()
         found = m_search->findNext() != nullptr;
         m_workspace->update();
     } else {
-        found = m_code->find(m_searchText, m_searchCase ? QTextDocument::FindCaseSensitively
-                                                        : QTextDocument::FindFlags());
+        found = m_code->find(m_searchText,
+                             m_searchCase ? QTextDocument::FindCaseSensitively
+                                          : QTextDocument::FindFlags());
     }
     if (!found)
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Information,

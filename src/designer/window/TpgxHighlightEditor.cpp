@@ -106,9 +106,10 @@ void TpgxHighlightEditor::showSample()
     sample->setFont(f);
     QPalette palette = sample->palette();
     palette.setColor(QPalette::WindowText, toQColor(font->color()));
-    palette.setColor(QPalette::Window, m_highlight->color() == kClTransparent
-                                           ? this->palette().color(QPalette::Window)
-                                           : toQColor(m_highlight->color()));
+    palette.setColor(QPalette::Window,
+                     m_highlight->color() == kClTransparent
+                         ? this->palette().color(QPalette::Window)
+                         : toQColor(m_highlight->color()));
     sample->setPalette(palette);
 }
 
