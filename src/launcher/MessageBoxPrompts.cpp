@@ -78,4 +78,18 @@ UserPrompts::Answer MessageBoxPrompts::askQuestion(const QString &text, bool wit
     }
 }
 
+UserPrompts::EachAnswer MessageBoxPrompts::askQuestionForEach(const QString &text)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().askQuestionForEach(text);
+    switch (QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Confirm"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                      | QMessageBox::YesToAll)) {
+    case QMessageBox::Yes: return EachAnswer::Yes;
+    case QMessageBox::No: return EachAnswer::No;
+    case QMessageBox::YesToAll: return EachAnswer::All;
+    default: return EachAnswer::Cancel;
+    }
+}
+
 }   // namespace pgx::launcher

@@ -20,6 +20,8 @@ public:
     std::optional<QString> askSaveFileName(const SaveFileRequest &request) override;
     std::optional<QString> askOpenFileName(const SaveFileRequest &request) override;
     Answer askQuestion(const QString &text, bool withCancel) override;
+    // Yes, No, Cancel and "Yes to All".
+    EachAnswer askQuestionForEach(const QString &text) override;
 
     static bool canShowWindows();
 };

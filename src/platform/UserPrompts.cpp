@@ -44,6 +44,16 @@ UserPrompts::Answer UserPrompts::askQuestion(const QString &, bool withCancel)
     return withCancel ? Answer::Cancel : Answer::No;
 }
 
+UserPrompts::EachAnswer UserPrompts::askQuestionForEach(const QString &text)
+{
+    switch (askQuestion(text, true)) {
+    case Answer::Yes: return EachAnswer::Yes;
+    case Answer::No: return EachAnswer::No;
+    case Answer::Cancel: break;
+    }
+    return EachAnswer::Cancel;
+}
+
 QString UserPrompts::caption(Kind kind)
 {
     switch (kind) {

@@ -51,6 +51,14 @@ public:
     enum class Answer { Yes, No, Cancel };
     virtual Answer askQuestion(const QString &text, bool withCancel = true);
 
+    // A question asked about each of several things in turn (each
+    // occurrence to replace): Yes, No, Cancel, or All (yes to this one and
+    // to every one after it, without asking again). The default asks
+    // askQuestion with a cancel button, so prompts that know no "All"
+    // still answer one at a time.
+    enum class EachAnswer { Yes, No, Cancel, All };
+    virtual EachAnswer askQuestionForEach(const QString &text);
+
     static QString caption(Kind kind);
 
     // The process-wide prompts; never null (the default is console()).

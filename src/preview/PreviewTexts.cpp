@@ -88,6 +88,7 @@ constexpr KeyedText kPreviewTexts[] = {
     {"sdSearchOptions", "Search options"},
     {"sdFromBeginning", "Search from beginning"},
     {"sdCaseSensitive", "Case sensitive"},
+    {"sdReplaceWith", "Replace with:"},
     // The page settings dialog.
     {"psCaption", "Page Settings"},
     {"psPaperSize", "Paper size"},

@@ -158,10 +158,13 @@ TEST(DesignerDocking, TheFormattingToolbarsAreThereInTwoRows)
     auto *bold = text->findChild<QAction *>(QStringLiteral("BoldB"));
     ASSERT_TRUE(bold);
     EXPECT_TRUE(bold->isCheckable());
-    auto *highlight = text->findChild<QAction *>(QStringLiteral("HighlightB"));
-    ASSERT_TRUE(highlight);
-    EXPECT_FALSE(highlight->isEnabled());
-    EXPECT_TRUE(highlight->toolTip().contains(QStringLiteral("not available yet")));
+    QAction *variables = nullptr;
+    for (QAction *a : standard->actions())
+        if (a->objectName() == QLatin1String("VariablesCmd"))
+            variables = a;
+    ASSERT_TRUE(variables);
+    EXPECT_FALSE(variables->isEnabled());
+    EXPECT_TRUE(variables->toolTip().contains(QStringLiteral("comes with the data tree")));
 }
 
 TEST(DesignerDocking, ToolbarsComeBackWhereTheyWere)

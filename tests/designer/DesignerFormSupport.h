@@ -28,6 +28,7 @@ public:
     QStringList messages;
     QStringList questions;
     QList<Answer> answers;
+    QList<EachAnswer> eachAnswers;   // for askQuestionForEach
     QStringList fileNames;
     QList<Kind> kinds;   // of the messages
     void showMessage(Kind kind, const QString &text) override
@@ -39,6 +40,11 @@ public:
     {
         questions << text;
         return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+    EachAnswer askQuestionForEach(const QString &text) override
+    {
+        questions << text;
+        return eachAnswers.isEmpty() ? EachAnswer::Cancel : eachAnswers.takeFirst();
     }
     std::optional<QString> askSaveFileName(const SaveFileRequest &) override
     {

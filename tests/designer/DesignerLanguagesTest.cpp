@@ -87,8 +87,10 @@ TEST(DesignerLanguages, WithOneLanguageItIsListedChecked)
 TEST(DesignerLanguages, ChoosingALanguageReloadsTheTextsAndIsRemembered)
 {
     Languages l;
-    l.install(QStringLiteral("german.pgc"), "2378=&Datei\ndsCode=Quelltext\n");
-    l.install(QStringLiteral("English.pgc"), "2378=&File\ndsCode=Code\n");
+    l.install(QStringLiteral("german.pgc"),
+              "2378=&Datei\ndsCode=Quelltext\n2324=Fett\n2414=Alles markieren\n");
+    l.install(QStringLiteral("English.pgc"),
+              "2378=&File\ndsCode=Code\n2324=Bold\n2414=Select All\n");
     Designer d;
     d.open();
     EXPECT_EQ(captions(d.form->languageMenu()),
@@ -96,6 +98,9 @@ TEST(DesignerLanguages, ChoosingALanguageReloadsTheTextsAndIsRemembered)
     d.form->languageMenu()->actions().at(1)->trigger();
     EXPECT_EQ(d.form->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
     EXPECT_EQ(d.tabs().first(), QStringLiteral("Quelltext"));
+    // Commands and toolbar buttons take the language's captions too.
+    EXPECT_EQ(d.form->action(designer::DesignerCommand::SelectAll)->text(), "Alles markieren");
+    EXPECT_EQ(d.form->findChild<QAction *>(QStringLiteral("BoldB"))->text(), "Fett");
     // A text the file lacks stays readable.
     EXPECT_EQ(pgxResources().get(QStringLiteral("dsData")), QStringLiteral("Data"));
     EXPECT_EQ(captions(d.form->languageMenu()),
@@ -105,6 +110,7 @@ TEST(DesignerLanguages, ChoosingALanguageReloadsTheTextsAndIsRemembered)
               QStringLiteral("German"));
     d.form->chooseLanguage(QStringLiteral("English"));
     EXPECT_EQ(d.form->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    EXPECT_EQ(d.form->findChild<QAction *>(QStringLiteral("BoldB"))->text(), "Bold");
 }
 
 TEST(DesignerLanguages, TheHostHearsOfTheWindowShownAndTheStartupScreen)

@@ -37,6 +37,9 @@ TEST(DesignerTexts, RegisteredUnderTheirKeysWithoutReplacingATranslation)
         {"2475", "Language"},
         {"2478", "Add child band"},
         {"2404", "Tab Order..."},
+        {"2308", "Align Left Edges"},
+        {"2324", "Bold"},
+        {"2348", "Frame Width"},
         {"2378", "&File"},
         {"2401", "&Help"},
     };

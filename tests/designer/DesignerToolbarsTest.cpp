@@ -40,6 +40,16 @@ TEST(DesignerCommands, EnablingRules)
     restricted.modified = true;
     DesignerState lastPage = onPage;   // only the data page and one report page
     lastPage.deletablePage = false;
+    DesignerState one = selected;
+    one.singleObject = true;
+    DesignerState band = one;
+    band.bandSelected = true;
+    DesignerState dialog;
+    dialog.dialogPage = true;
+    DesignerState everything = band;   // all a command could want
+    everything.dialogPage = true;
+    everything.canUndo = everything.canRedo = everything.clipboardHasObjects = true;
+    everything.modified = everything.deletablePage = everything.searched = true;
     struct Row
     {
         DesignerCommand command;
@@ -57,9 +67,24 @@ TEST(DesignerCommands, EnablingRules)
         {DesignerCommand::DeletePage, lastPage, false, "the data page and one report page"},
         {DesignerCommand::DeletePage, restricted, false, "drDontDeletePage"},
         {DesignerCommand::Save, restricted, false, "drDontSaveReport"},
-        {DesignerCommand::Cut, code, false, "objects only on a page"},
+        {DesignerCommand::Cut, code, true, "the code editor's clipboard on the code page"},
+        {DesignerCommand::Delete, code, false, "objects only on a page"},
         {DesignerCommand::FindNext, selected, false, "nothing asked for yet"},
         {DesignerCommand::Find, code, true, "the code page too"},
+        {DesignerCommand::Undo, code, true, "the code editor's undo"},
+        {DesignerCommand::Redo, code, false, "the code editor has no redo of ours"},
+        {DesignerCommand::Paste, code, true, "the code editor's paste"},
+        {DesignerCommand::Edit, selected, false, "several objects: no editor"},
+        {DesignerCommand::Edit, one, true, "one object"},
+        {DesignerCommand::AddChildBand, one, false, "not a band"},
+        {DesignerCommand::AddChildBand, band, true, "a band that can have a child"},
+        {DesignerCommand::TabOrder, dialog, false, "waits for the dialog controls"},
+        {DesignerCommand::DeleteGuides, onPage, true, "a report page's guides"},
+        {DesignerCommand::DeleteGuides, dialog, false, "a dialog page has none"},
+        {DesignerCommand::Variables, everything, false, "waits for the data tree"},
+        {DesignerCommand::RunScript, everything, false, "waits for the code editor"},
+        {DesignerCommand::NewItem, everything, false, "waits for the wizards"},
+        {DesignerCommand::CodePage, restricted, true, "always"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(designer::isEnabled(row.command, row.state), row.enabled) << row.why;
@@ -204,6 +229,16 @@ TEST(DesignerToolbars, TheLanguageBoxAsksBeforeItClearsTheCode)
     EXPECT_EQ(d.report.scriptLanguage(), "JScript");
     EXPECT_TRUE(d.form->codeEditor()->toPlainText().isEmpty());
     EXPECT_TRUE(d.form->isModified());
+
+    // The code page shows the new language's empty program, one undo step.
+    const int cpp = box->findText(QStringLiteral("C++Script"));
+    ASSERT_GE(cpp, 0);
+    d.prompts.answers = {UserPrompts::Answer::Yes};
+    box->setCurrentIndex(cpp);
+    emit box->activated(cpp);
+    EXPECT_EQ(d.form->codeEditor()->toPlainText(), "{\n\n}");
+    d.form->model().undo();
+    EXPECT_EQ(d.report.scriptLanguage(), "JScript");
     d.form.reset();
 }
 

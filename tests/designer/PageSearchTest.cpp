@@ -60,6 +60,56 @@ TEST(PageSearch, ReplaceEveryGoesOnAfterEachReplacement)
     }
 }
 
+TEST(PageSearch, ReplaceInCodeOffersEachOccurrenceFromTheCaret)
+{
+    using A = ReplaceAnswer;
+    struct Row
+    {
+        const char *text;
+        int from;
+        const char *find, *with;
+        QList<A> answers;
+        const char *result;
+        int replaced;
+        int asked;
+        int caret;
+        const char *why;
+    };
+    const Row rows[] = {
+        {"x := total; total := total", 0, "total", "sum", {A::Yes, A::No, A::Yes},
+         "x := sum; total := sum", 2, 3, 22, "Yes and No one at a time"},
+        {"x := total; total := total", 0, "total", "sum", {A::No, A::All},
+         "x := total; sum := sum", 2, 2, 22, "All asks no more"},
+        {"x := total; total := total", 12, "TOTAL", "sum", {A::All},
+         "x := total; sum := sum", 2, 1, 22, "from the caret, case ignored"},
+        {"Total total", 0, "total", "sum", {A::All}, "Total sum", 1, 1, 9, "case matters when asked"},
+        {"a a", 0, "a", "aa", {A::All}, "aa aa", 2, 1, 5, "a replacement holding the text is not searched again"},
+        {"one two", 0, "two", "2", {A::Cancel}, "one two", 0, 1, -1, "Cancel stops at once"},
+        {"one two", 0, "three", "3", {}, "one two", 0, 0, -1, "nothing found"},
+        {"one two", 99, "one", "1", {}, "one two", 0, 0, -1, "a caret past the end finds nothing"},
+    };
+    for (const Row &row : rows) {
+        QString text = QString::fromLatin1(row.text);
+        QList<A> answers = row.answers;
+        int asked = 0;
+        const Qt::CaseSensitivity cs = QByteArray(row.why).contains("case matters")
+            ? Qt::CaseSensitive
+            : Qt::CaseInsensitive;
+        const CodeReplacement done = replaceInCode(
+            text, row.from, QString::fromLatin1(row.find), QString::fromLatin1(row.with), cs,
+            [&](const QString &question) {
+                ++asked;
+                EXPECT_EQ(question, replaceQuestion(QString::fromLatin1(row.find)));
+                return answers.isEmpty() ? A::Cancel : answers.takeFirst();
+            });
+        EXPECT_EQ(text, QString::fromLatin1(row.result)) << row.why;
+        EXPECT_EQ(done.replaced, row.replaced) << row.why;
+        EXPECT_EQ(done.found, row.asked > 0) << row.why;
+        EXPECT_EQ(asked, row.asked) << row.why;
+        EXPECT_EQ(done.caret, row.caret) << row.why;
+    }
+}
+
 TEST(PageSearch, FindNextSelectsEachTextObjectInTurn)
 {
     SearchReport s;

@@ -40,11 +40,34 @@ TEST(ScriptLanguage, SwitchingAsksFirstAndClearsTheCodeOnYes)
 
     EXPECT_TRUE(switchScriptLanguage(r.report, QStringLiteral("JScript"), answer(true)));
     EXPECT_EQ(r.report.scriptLanguage(), "JScript");
-    EXPECT_TRUE(r.report.scriptText().isEmpty());
+    EXPECT_TRUE(r.report.scriptText().isEmpty()) << "JScript's empty program is no text";
 
     asked.clear();
     EXPECT_FALSE(switchScriptLanguage(r.report, QStringLiteral("JScript"), answer(true)));
     EXPECT_TRUE(asked.isEmpty()) << "the same language asks nothing";
+}
+
+TEST(ScriptLanguage, TheCodeBecomesTheNewLanguagesEmptyProgram)
+{
+    const struct
+    {
+        const char *from;
+        const char *to;
+        QStringList program;
+    } rows[] = {
+        {"JScript", "PascalScript", {"begin", "", "end."}},
+        {"PascalScript", "C++Script", {"{", "", "}"}},
+        {"C++Script", "BasicScript", {}},
+        {"PascalScript", "JScript", {}},
+    };
+    for (const auto &row : rows) {
+        test::ViewReport r;
+        r.report.setScriptLanguage(QString::fromLatin1(row.from));
+        r.report.setScriptText({QStringLiteral("var x;"), QStringLiteral("x = 1;")});
+        ASSERT_TRUE(switchScriptLanguage(r.report, QString::fromLatin1(row.to),
+                                         [](const QString &) { return true; }));
+        EXPECT_EQ(r.report.scriptText(), row.program) << row.from << " -> " << row.to;
+    }
 }
 
 }   // namespace

@@ -1,19 +1,38 @@
 #include "designer/commands/PageSearch.h"
 
+#include "designer/form/DesignerTexts.h"
 #include "designer/model/DesignerModel.h"
 #include "report/pages/TpgxPage.h"
 #include "report/views/TpgxMemoView.h"
 
+#include <algorithm>
+
 namespace pgx::designer {
+
+namespace {
+
+// The resource text of `key` with its "%s" given `text` (the text itself is
+// never read as a format).
+QString withText(const char *key, const QString &text)
+{
+    registerDesignerTexts();
+    QString message = designerText(key);
+    const qsizetype at = message.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        message.replace(at, 2, text);
+    return message;
+}
+
+}   // namespace
 
 QString textNotFoundMessage(const QString &text)
 {
-    return QStringLiteral("Text '") + text + QStringLiteral("' not found");
+    return withText("dsTextNotFound", text);
 }
 
 QString replaceQuestion(const QString &text)
 {
-    return QStringLiteral("Replace this occurence of '") + text + QStringLiteral("'?");
+    return withText("dsReplace", text);
 }
 
 int replaceEvery(QString &text, const QString &find, const QString &with, Qt::CaseSensitivity cs)
@@ -28,6 +47,33 @@ int replaceEvery(QString &text, const QString &find, const QString &with, Qt::Ca
         ++count;
     }
     return count;
+}
+
+CodeReplacement replaceInCode(QString &text, int from, const QString &find, const QString &with,
+                              Qt::CaseSensitivity cs,
+                              const std::function<ReplaceAnswer(const QString &)> &ask)
+{
+    CodeReplacement result;
+    if (find.isEmpty())
+        return result;
+    bool all = false;
+    qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
+    while ((at = text.indexOf(find, at, cs)) >= 0) {
+        result.found = true;
+        const ReplaceAnswer answer = all ? ReplaceAnswer::All : ask(replaceQuestion(find));
+        if (answer == ReplaceAnswer::Cancel)
+            break;
+        if (answer == ReplaceAnswer::No) {
+            at += find.size();
+        } else {
+            all = answer == ReplaceAnswer::All;
+            text.replace(at, find.size(), with);
+            at += with.size();
+            ++result.replaced;
+        }
+        result.caret = int(at);
+    }
+    return result;
 }
 
 TpgxCustomMemoView *PageSearch::findNext()

@@ -21,13 +21,30 @@ QString replaceQuestion(const QString &text);
 int replaceEvery(QString &text, const QString &find, const QString &with,
                  Qt::CaseSensitivity cs);
 
+// Replace in the code: walks the occurrences of `find` in `text` from the
+// character position `from`. Each is offered by `ask` (the question of
+// replaceQuestion): Yes replaces it, No leaves it, Cancel stops, All
+// replaces it and every later one without asking again. The search goes
+// on after each replacement, so a replacement holding the search text is
+// not searched again.
+struct CodeReplacement
+{
+    int replaced = 0;    // occurrences replaced
+    bool found = false;  // anything was found at all
+    int caret = -1;      // after the last occurrence dealt with; -1: none
+};
+enum class ReplaceAnswer { Yes, No, Cancel, All };
+CodeReplacement replaceInCode(QString &text, int from, const QString &find, const QString &with,
+                              Qt::CaseSensitivity cs,
+                              const std::function<ReplaceAnswer(const QString &question)> &ask);
+
 // Find and replace on a page: walks the page's objects in order from where
 // the last search stopped; the text object found becomes the only
 // selection.
 class PageSearch
 {
 public:
-    enum class Answer { Yes, No, Cancel, All };
+    using Answer = ReplaceAnswer;
     using Ask = std::function<Answer(const QString &question)>;
 
     PageSearch(DesignerModel &model, const QString &text, bool caseSensitive)

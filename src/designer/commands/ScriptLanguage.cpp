@@ -1,12 +1,18 @@
 #include "designer/commands/ScriptLanguage.h"
 
+#include "designer/form/DesignerTexts.h"
+#include "designer/inspector/ScriptScaffolding.h"
 #include "report/root/TpgxReport.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 
 namespace pgx::designer {
 
 QString clearScriptQuestion()
 {
-    return QStringLiteral("This will clear all code. Do you want to continue?");
+    registerDesignerTexts();
+    return designerText("dsClearScript");
 }
 
 ScriptFileType scriptFileType(const QString &language)
@@ -26,15 +32,33 @@ ScriptFileType scriptFileType(const QString &language)
     return {5, QString()};
 }
 
+QString scriptFileFilter(const QString &language)
+{
+    QStringList filters{QStringLiteral("PascalScript files (*.pas)"),
+                        QStringLiteral("C++Script files (*.cpp)"),
+                        QStringLiteral("JScript files (*.js)"),
+                        QStringLiteral("BasicScript files (*.vb)"),
+                        QStringLiteral("All files (*)")};
+    filters.move(scriptFileType(language).filterIndex - 1, 0);
+    return filters.join(QLatin1String(";;"));
+}
+
+QString withScriptExtension(const QString &fileName, const QString &language)
+{
+    const QString extension = scriptFileType(language).extension;
+    if (extension.isEmpty() || fileName.isEmpty() || QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
+}
+
 bool switchScriptLanguage(TpgxReport &report, const QString &language,
                           const std::function<bool(const QString &)> &ask)
 {
     if (language == report.scriptLanguage() || !ask(clearScriptQuestion()))
         return false;
     report.setScriptLanguage(language);
-    // TODO(code-editor): the language's empty program (its scaffolding)
-    // once the code editor knows it; until then the code is cleared.
-    report.setScriptText({});
+    scaffolding::registerScaffoldingTexts();
+    report.setScriptText(scaffolding::emptyProgram(language));
     return true;
 }
 

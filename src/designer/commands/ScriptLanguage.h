@@ -20,9 +20,17 @@ struct ScriptFileType
     QString extension;
 };
 ScriptFileType scriptFileType(const QString &language);
+// The script file dialogs' filter as Qt's dialogs take it: the five kinds
+// (PascalScript, C++Script, JScript, BasicScript, all files) with the
+// language's own first, so that the dialog starts on it.
+QString scriptFileFilter(const QString &language);
+// A file name saved for the language: the language's extension added when
+// the name has none.
+QString withScriptExtension(const QString &fileName, const QString &language);
 
 // The language box: after a yes to clearScriptQuestion() the report takes
-// `language` and its code is cleared; true when it did. The same language
+// `language` and its code becomes the language's empty program
+// (PascalScript "begin", "", "end."; JScript nothing); true when it did. The same language
 // again changes nothing and asks nothing.
 bool switchScriptLanguage(TpgxReport &report, const QString &language,
                           const std::function<bool(const QString &question)> &ask);

@@ -916,20 +916,13 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
     inspector->setEventsAllowed([&form] { return !form.isPreviewDesigner(); });
     inspector->setEnvironment(env, [&form] { return designUnitsFrom(form.units()); });
     dock->setWidget(inspector);
-    // Double clicks and the context menu on the page go to the component editors.
+    // Double clicks on the page go to the component editors; the window's
+    // page menu takes their items (fillContextMenu).
     TpgxDesignerWorkspace *workspace = form.workspace();
     QObject::connect(workspace, &TpgxDesignerWorkspace::editRequested, inspector,
                      [inspector](TpgxComponent *object) {
                          if (object)
                              inspector->editComponent(*object);
-                     });
-    workspace->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(workspace, &QWidget::customContextMenuRequested, inspector,
-                     [inspector, workspace](const QPoint &at) {
-                         QMenu menu(workspace);
-                         inspector->fillContextMenu(menu);
-                         if (!menu.isEmpty())
-                             menu.exec(workspace->mapToGlobal(at));
                      });
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     form.addToolWindow(dock, layout::kLeftSite2);

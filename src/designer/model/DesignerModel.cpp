@@ -3,6 +3,7 @@
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/workspace/BandArrangement.h"
 #include "meta/ClassRegistry.h"
+#include "platform/Error.h"
 #include "report/bands/Bands.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxPage.h"
@@ -128,13 +129,19 @@ void DesignerModel::select(const QList<TpgxComponent *> &objects)
     emit selectionChanged();
 }
 
-TpgxComponent *DesignerModel::insertObject(const QString &className, const QRectF &rect)
+TpgxComponent *DesignerModel::insertObject(const QString &className, const QRectF &rect,
+                                           int flags)
 {
     if (!m_page)
         return nullptr;
-    auto *object = qobject_cast<TpgxComponent *>(ClassRegistry::create(className, m_page));
-    if (!object)
-        return nullptr;
+    TpgxComponent *object = nullptr;
+    try {
+        object = TpgxComponent::createInDesigner(className, m_page, flags);
+    } catch (const pgx::Error &) {
+        return nullptr;   // not a report component
+    }
+    // As every other object the window shows (loaded ones are not flagged).
+    object->setIsDesigning(false);
     object->setBounds(rect.left(), rect.top(), rect.width(), rect.height());
     object->makeUniqueName();
     if (m_initializer)

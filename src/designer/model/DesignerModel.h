@@ -68,8 +68,9 @@ public:
     // --- the primitives -------------------------------------------------------
     // A new object of `className` at `rect` (page coordinates in report
     // units): a band onto the page, anything else into the band that holds
-    // its top, else onto the page. It becomes the selection.
-    TpgxComponent *insertObject(const QString &className, const QRectF &rect);
+    // its top, else onto the page. It becomes the selection. `flags` picks
+    // the class's variant (the palette entry's: a diagonal line, a shape).
+    TpgxComponent *insertObject(const QString &className, const QRectF &rect, int flags = 0);
     // Runs on every object insertObject makes, before its step is taken:
     // the designer gives new text objects its remembered format there.
     using Initializer = std::function<void(TpgxComponent &object)>;

@@ -4,6 +4,7 @@
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/BandMenu.h"
+#include "designer/commands/ObjectPalette.h"
 #include "designer/commands/FormatCommand.h"
 #include "designer/commands/ScriptLanguage.h"
 #include "designer/commands/StatusTexts.h"
@@ -18,6 +19,7 @@
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "designer/workspace/TpgxRuler.h"
 #include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
@@ -28,6 +30,7 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
@@ -70,44 +73,58 @@ QAction *TpgxDesignerForm::action(DesignerCommand command) const
 
 void TpgxDesignerForm::buildActions()
 {
-    const auto add
-        = [this](DesignerCommand command, const QString &text, QKeySequence keys, auto slot) {
-              auto *action = new QAction(text, this);
-              action->setShortcut(keys);
-              connect(action, &QAction::triggered, this, slot);
-              m_actions.insert(int(command), action);
-              return action;
-          };
+    registerDesignerTexts();
+    registerCommandTexts();
     using C = DesignerCommand;
-    add(C::NewReport, QStringLiteral("&New Report"), QKeySequence::New, [this] { newReport(); });
-    add(C::NewPage, QStringLiteral("New &Page"), {}, [this] { newPage(); });
-    add(C::NewDialog, QStringLiteral("New &Dialog"), {}, [this] { newDialog(); });
-    add(C::DeletePage, QStringLiteral("De&lete Page"), {}, [this] { deletePage(); });
-    add(C::Open, QStringLiteral("&Open..."), QKeySequence::Open, [this] { openReport(); });
-    add(C::Save, QStringLiteral("&Save"), QKeySequence::Save, [this] { saveReport(false); });
-    add(C::SaveAs, QStringLiteral("Save &As..."), QKeySequence::SaveAs,
-        [this] { saveReport(true); });
-    add(C::Preview, QStringLiteral("Pre&view"), QKeySequence(Qt::CTRL | Qt::Key_P),
-        [this] { preview(); });
-    add(C::Exit, QStringLiteral("E&xit"), QKeySequence::Quit, [this] { close(); });
-    add(C::Undo, QStringLiteral("&Undo"), QKeySequence::Undo, [this] { m_model->undo(); });
-    add(C::Redo, QStringLiteral("&Redo"), QKeySequence::Redo, [this] { m_model->redo(); });
-    add(C::Cut, QStringLiteral("Cu&t"), QKeySequence::Cut, [this] {
-        m_clipboard->copyObjects(*m_model->page(), m_model->selectedObjects());
-        if (const QString error = m_model->deleteSelection(); !error.isEmpty())
+    // Every command of the table: its caption, hint and keys; a pending one
+    // stays disabled and says what it waits for.
+    for (int i = 0; i < kDesignerCommandCount; ++i) {
+        const auto command = DesignerCommand(i);
+        const CommandInfo &info = commandInfo(command);
+        if (!*info.name)
+            continue;   // not an action of its own (the palette, the recent files)
+        auto *action = new QAction(commandCaption(command), this);
+        action->setObjectName(QString::fromLatin1(info.name));
+        action->setProperty("pgxTextKey", QByteArray(info.captionKey));
+        action->setShortcuts(commandShortcuts(command));
+        action->setToolTip(commandHint(command));
+        action->setEnabled(!isPending(command));
+        m_actions.insert(i, action);
+    }
+    const auto on = [this](DesignerCommand command, auto slot) {
+        connect(action(command), &QAction::triggered, this, slot);
+    };
+    const auto showError = [](const QString &error) {
+        if (!error.isEmpty())
             pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error);
+    };
+    on(C::NewReport, [this] { newReport(); });
+    on(C::NewPage, [this] { newPage(); });
+    on(C::NewDialog, [this] { newDialog(); });
+    on(C::DeletePage, [this] { deletePage(); });
+    on(C::Open, [this] { openReport(); });
+    on(C::Save, [this] { saveReport(false); });
+    on(C::SaveAs, [this] { saveReport(true); });
+    on(C::Preview, [this] { preview(); });
+    on(C::Exit, [this] { close(); });
+    // On the code page the edit commands are the code editor's.
+    on(C::Undo, [this] { m_page ? m_model->undo() : m_code->undo(); });
+    on(C::Redo, [this] { m_model->redo(); });
+    on(C::Cut, [this, showError] {
+        if (!m_page)
+            return m_code->cut();
+        m_clipboard->copyObjects(*m_model->page(), m_model->selectedObjects());
+        showError(m_model->deleteSelection());
     });
-    add(C::Copy, QStringLiteral("&Copy"), QKeySequence::Copy, [this] {
+    on(C::Copy, [this] {
+        if (!m_page)
+            return m_code->copy();
         m_clipboard->copyObjects(*m_model->page(), m_model->selectedObjects());
         updateActions();
     });
-    add(C::Paste, QStringLiteral("&Paste"), QKeySequence::Paste,
-        [this] { m_model->paste(*m_clipboard); });
-    add(C::Delete, QStringLiteral("&Delete"), {}, [this] {
-        if (const QString error = m_model->deleteSelection(); !error.isEmpty())
-            pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error);
-    });
-    add(C::SelectAll, QStringLiteral("Select &All"), QKeySequence::SelectAll, [this] {
+    on(C::Paste, [this] { m_page ? m_model->paste(*m_clipboard) : m_code->paste(); });
+    on(C::Delete, [this, showError] { showError(m_model->deleteSelection()); });
+    on(C::SelectAll, [this] {
         if (!m_page) {
             m_code->selectAll();
             return;
@@ -116,25 +133,59 @@ void TpgxDesignerForm::buildActions()
         if (const QList<TpgxComponent *> all = selectAllScope(*m_model); !all.isEmpty())
             m_model->select(all);
     });
-    add(C::Find, QStringLiteral("&Find..."), QKeySequence::Find, [this] { find(); });
-    add(C::FindNext, QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
-    add(C::Replace, QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_R),
-        [this] { replace(); });
-    add(C::FitToGrid, QStringLiteral("Fit to &Grid"), {},
-        [this] { applyFormat(kFitToGrid, FormatInput{}); });
-    add(C::BringToFront, QStringLiteral("Bring to &Front"), {}, [this] {
+    on(C::Edit, [this] {
+        if (TpgxComponent *object = m_model->selectedObjects().value(0))
+            emit m_workspace->editRequested(object);
+    });
+    on(C::Find, [this] { find(); });
+    on(C::FindNext, [this] { findNext(); });
+    on(C::Replace, [this] { replace(); });
+    on(C::FitToGrid, [this] { applyFormat(kFitToGrid, FormatInput{}); });
+    on(C::BringToFront, [this] {
         const DesignerModel::ModifiedBy by(*m_model, this);
         bringToFront(*m_model);
         m_workspace->update();
     });
-    add(C::SendToBack, QStringLiteral("Send to &Back"), {}, [this] {
+    on(C::SendToBack, [this] {
         const DesignerModel::ModifiedBy by(*m_model, this);
         sendToBack(*m_model);
         m_workspace->update();
     });
-    add(C::Group, QStringLiteral("&Group"), {}, [this] { m_model->group(); });
-    add(C::Ungroup, QStringLiteral("U&ngroup"), {}, [this] { m_model->ungroup(); });
-    add(C::Options, QStringLiteral("&Options..."), {}, [this] { showOptions(); });
+    on(C::Group, [this] { m_model->group(); });
+    on(C::Ungroup, [this] { m_model->ungroup(); });
+    on(C::AddChildBand, [this] { addChildBand(); });
+    on(C::Options, [this] { showOptions(); });
+    action(C::ShowRulers)->setCheckable(true);
+    on(C::ShowRulers, [this](bool shown) {
+        m_settings->showRulers = shown;
+        m_topRuler->setVisible(shown && m_page);
+        m_leftRuler->setVisible(shown && m_page);
+        placeRulers();
+    });
+    action(C::ShowGuides)->setCheckable(true);
+    on(C::ShowGuides, [this](bool shown) {
+        m_settings->showGuides = shown;
+        m_workspace->setShowGuides(shown);
+    });
+    on(C::DeleteGuides, [this] {
+        auto *page = qobject_cast<TpgxReportPage *>(m_page);
+        if (!page || (page->hGuides().isEmpty() && page->vGuides().isEmpty()))
+            return;
+        const DesignerModel::ModifiedBy by(*m_model, this);
+        DesignerModel::Batch batch(*m_model);
+        m_model->setProperty(page, "HGuides", QStringList());
+        m_model->setProperty(page, "VGuides", QStringList());
+        m_workspace->update();
+    });
+    on(C::HelpContents, [this] { showHelp(); });
+    on(C::About, [] {
+        pgx::UserPrompts::current().showMessage(
+            pgx::UserPrompts::Kind::Information,
+            QStringLiteral("Pagoryn for Linux\nA designer of banded report templates."));
+    });
+    on(C::CodePage, [this] { showPage(nullptr); });
+    on(C::OpenScript, [this] { openScriptFile(); });
+    on(C::SaveScript, [this] { saveScriptFile(); });
 
     // Each menu keeps its text key, for a change of language.
     const auto menu = [this](const char *key) {
@@ -142,25 +193,36 @@ void TpgxDesignerForm::buildActions()
         m->menuAction()->setProperty("pgxTextKey", QByteArray(key));
         return m;
     };
+    const auto addAll = [this](QMenu *into, std::initializer_list<C> commands) {
+        for (C c : commands)
+            into->addAction(action(c));
+    };
     m_fileMenu = menu("2378");
-    for (C c : {C::NewReport, C::NewPage, C::NewDialog, C::Open, C::Save, C::SaveAs, C::DeletePage})
-        m_fileMenu->addAction(action(c));
+    addAll(m_fileMenu, {C::NewItem, C::NewReport, C::NewPage, C::NewDialog, C::Open, C::Save,
+                        C::SaveAs});
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(action(C::Preview));
+    addAll(m_fileMenu, {C::Preview, C::PageSettings});
     m_recentSeparator = m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(C::Exit));
     QMenu *edit = menu("2379");
-    for (C c : {C::Undo, C::Redo, C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::Group,
-                C::Ungroup, C::BringToFront, C::SendToBack, C::Find, C::Replace,
-                C::FindNext})
-        edit->addAction(action(c));
+    addAll(edit, {C::Undo, C::Redo});
+    edit->addSeparator();
+    addAll(edit, {C::Cut, C::Copy, C::Paste, C::Delete, C::DeletePage, C::SelectAll});
+    edit->addSeparator();
+    addAll(edit, {C::Group, C::Ungroup, C::Edit, C::BringToFront, C::SendToBack});
+    edit->addSeparator();
+    addAll(edit, {C::Find, C::Replace, C::FindNext});
     QMenu *reportMenu = menu("2383");
-    reportMenu->addAction(action(C::Preview));
+    addAll(reportMenu, {C::ReportData, C::Variables, C::ReportStyles, C::ReportOptions});
     QMenu *view = menu("2387");
+    buildToolbarsMenu(view);
+    view->addSeparator();
+    addAll(view, {C::ShowRulers, C::ShowGuides, C::DeleteGuides});
+    view->addSeparator();
     QMenu *unitsMenu = view->addMenu(QStringLiteral("Units"));
     for (int i = 0; i < 3; ++i)
         unitsMenu->addAction(unitsName(i), this, [this, i] { setUnits(i); });
-    view->addAction(action(C::Options));
+    addAll(view, {C::CodePage, C::Options});
     // Only a standalone designer offers it (see showEvent); the connections
     // editor itself is not built yet.
     QAction *connections = view->addAction(designerText("2474"));
@@ -169,16 +231,25 @@ void TpgxDesignerForm::buildActions()
     connections->setToolTip(QStringLiteral("Connections: not available yet"));
     connections->setVisible(false);
     buildLanguageMenu(view);
+    QMenu *help = menu("2401");
+    addAll(help, {C::HelpContents, C::About});
 
     auto *standard = addToolBar(QStringLiteral("Standard"));
     standard->setObjectName(QStringLiteral("StandardTB"));
-    for (C c : {C::NewReport, C::Open, C::Save, C::Preview, C::Cut, C::Copy, C::Paste, C::Undo,
-                C::Redo, C::Group, C::Ungroup, C::FitToGrid})
+    for (C c : {C::NewReport, C::Open, C::Save, C::Preview})
+        standard->addAction(action(c));
+    standard->addSeparator();
+    for (C c : {C::NewPage, C::NewDialog, C::DeletePage, C::PageSettings})
+        standard->addAction(action(c));
+    standard->addSeparator();
+    standard->addAction(action(C::Variables));
+    standard->addSeparator();
+    for (C c : {C::Cut, C::Copy, C::Paste, C::Undo, C::Redo, C::Group, C::Ungroup, C::FitToGrid})
         standard->addAction(action(c));
     // The zoom box: a pick, or Enter after typing, sets the scale.
     auto *zoom = new QComboBox(standard);
     zoom->setObjectName(QStringLiteral("ScaleCB"));
-    zoom->setToolTip(QStringLiteral("Zoom"));
+    zoom->setToolTip(designerText("2370"));
     zoom->setEditable(true);
     zoom->setInsertPolicy(QComboBox::NoInsert);
     zoom->addItems(zoomItems());
@@ -198,36 +269,7 @@ void TpgxDesignerForm::buildActions()
             [this, zoom] { zoom->setCurrentText(zoomText(m_workspace->scale())); });
     zoom->setCurrentText(zoomText(m_workspace->scale()));
 
-    // Above the code: "Language:" and the language box. Another language
-    // clears the code, after a question; one step.
-    if (auto *column = qobject_cast<QBoxLayout *>(m_code->parentWidget()->layout())) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Language:"), m_code->parentWidget()));
-        auto *language = new QComboBox(m_code->parentWidget());
-        language->setObjectName(QStringLiteral("LanguageCB"));
-        QStringList names;
-        pgx::script::languageNames(names);
-        language->addItems(names);
-        row->addWidget(language);
-        row->addStretch(1);
-        column->insertLayout(0, row);
-        connect(language, &QComboBox::activated, this, [this, language] {
-            commitCode();
-            const auto ask = [](const QString &question) {
-                return pgx::UserPrompts::current().askQuestion(question, false)
-                    == pgx::UserPrompts::Answer::Yes;
-            };
-            if (switchScriptLanguage(m_report, language->currentText(), ask)) {
-                m_rebuilding = true;
-                m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
-                m_rebuilding = false;
-                m_codeModified = false;
-                const DesignerModel::ModifiedBy by(*m_model, this);
-                m_model->recordChange();
-            }
-            language->setCurrentText(m_report.scriptLanguage());
-        });
-    }
+    buildCodeBar();
 
     // A double click on the units panel: the next units (not on a dialog
     // page or in characters).
@@ -236,73 +278,59 @@ void TpgxDesignerForm::buildActions()
             setUnits(nextUnits(m_units));
     }));
 
-    // The object palette down the left side: the tools, then what it inserts.
-    auto *palette = new QToolBar(QStringLiteral("Objects"), m_backWindow);
-    palette->setObjectName(QStringLiteral("ObjectsTB1"));
-    palette->setMovable(false);
-    m_backWindow->addToolBar(Qt::LeftToolBarArea, palette);
-    const auto tool = [this, palette](const QString &text, TpgxDesignerWorkspace::Tool tool) {
-        palette->addAction(text, this, [this, tool] { m_workspace->setTool(tool); });
-    };
-    tool(QStringLiteral("Select"), TpgxDesignerWorkspace::Tool::Select);
-    tool(QStringLiteral("Hand"), TpgxDesignerWorkspace::Tool::Hand);
-    tool(QStringLiteral("Zoom"), TpgxDesignerWorkspace::Tool::Zoom);
-    tool(QStringLiteral("Edit Text"), TpgxDesignerWorkspace::Tool::EditText);
-    tool(QStringLiteral("Copy Format"), TpgxDesignerWorkspace::Tool::CopyFormat);
-    palette->addSeparator();
-    auto *bandButton = new QToolButton(palette);
-    bandButton->setText(QStringLiteral("Bands"));
-    bandButton->setPopupMode(QToolButton::InstantPopup);
-    auto *bandMenu = new QMenu(bandButton);
-    bandMenu->setObjectName(QStringLiteral("BandsMenu"));
-    QMenu *verticalMenu = nullptr;
-    for (const BandMenuItem &item : bandMenuItems()) {
-        QMenu *into = bandMenu;
-        if (isVerticalBandTag(item.tag)) {
-            if (!verticalMenu)
-                verticalMenu = bandMenu->addMenu(QStringLiteral("Vertical bands"));
-            into = verticalMenu;
+    buildPalette();
+    buildContextMenus();
+}
+
+void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
+{
+    // On opening: each toolbar and tool window ticked when it is shown.
+    QMenu *bars = view->addMenu(designerText("2388"));
+    bars->setObjectName(QStringLiteral("ToolbarsMI"));
+    bars->menuAction()->setProperty("pgxTextKey", QByteArray("2388"));
+    const struct
+    {
+        const char *key;
+        const char *name;
+        bool toolWindow;
+    } items[] = {{"2389", "StandardTB", false},     {"2390", "TextTB", false},
+                 {"2391", "FrameTB", false},        {"2392", "AlignTB", false},
+                 {"2393", "ExtraToolsTB", false},   {"2394", "TpgxObjectInspector", true},
+                 {"2395", "TpgxDataTreeForm", true}, {"2396", "TpgxReportTreeForm", true}};
+    for (const auto &item : items) {
+        QAction *a = bars->addAction(designerText(item.key));
+        a->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("MI"));
+        a->setProperty("pgxTextKey", QByteArray(item.key));
+        a->setCheckable(true);
+        if (qstrcmp(item.name, "TpgxObjectInspector") == 0)
+            a->setShortcut(QKeySequence(Qt::Key_F11));
+        // Shown becomes hidden and back (the tick is set when the menu opens,
+        // so a key may find it stale).
+        connect(a, &QAction::triggered, this, [this, a, name = QString::fromLatin1(item.name)] {
+            QWidget *window = toolBar(name);
+            if (!window)
+                window = findChild<QDockWidget *>(name);
+            if (!window)
+                return;
+            window->setVisible(!window->isVisible());
+            a->setChecked(window->isVisible());
+        });
+    }
+    connect(bars, &QMenu::aboutToShow, this, [this, bars] {
+        for (QAction *a : bars->actions()) {
+            QString name = a->objectName();
+            name.chop(2);
+            QWidget *window = toolBar(name);
+            if (!window)
+                window = findChild<QDockWidget *>(name);
+            a->setChecked(window && window->isVisible());
+            // The data and report trees are not built yet; the extra tools
+            // bar only while it has buttons.
+            a->setEnabled(window && (name != layout::kExtraToolsBar
+                                     || !toolBar(name)->actions().isEmpty()));
+            a->setVisible(name != layout::kExtraToolsBar || !toolBar(name)->actions().isEmpty());
         }
-        QAction *a = into->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.className)
-                         + (isVerticalBandTag(item.tag) ? QStringLiteral("V") : QString()));
-        a->setData(item.tag);
-        connect(a, &QAction::triggered, this, [this, tag = item.tag] {
-            // A vertical band is made and turned in one step.
-            DesignerModel::Batch batch(*m_model);
-            insertBand(bandClassOfTag(tag));
-            if (isVerticalBandTag(tag))
-                if (auto *band = qobject_cast<TpgxBand *>(m_model->selection().value(0)))
-                    m_model->setProperty(band, "Vertical", true);
-        });
-    }
-    // A page has one report title, summary, page and column header and footer.
-    connect(bandMenu, &QMenu::aboutToShow, this, [this, bandMenu] {
-        for (QAction *a : bandMenu->actions())
-            if (!a->menu() && m_page)
-                a->setEnabled(bandMenuItemEnabled(*m_page, a->data().toInt()));
     });
-    bandButton->setMenu(bandMenu);
-    palette->addWidget(bandButton);
-    // What the palette inserts: the registered objects of report pages
-    // (their first variant; the variants come with the palette's categories).
-    registerDesignerEditors();
-    for (const TpgxObjectCollection::Item &entry : pgxObjects().items()) {
-        if (entry.isCategory() || entry.flags != 0
-            || !(entry.pageKinds & TpgxObjectCollection::ReportPage))
-            continue;
-        const auto kind = entry.className == QLatin1String("TpgxLineView")
-            ? TpgxDesignerWorkspace::InsertKind::Line
-            : TpgxDesignerWorkspace::InsertKind::Object;
-        QAction *a = palette->addAction(TpgxObjectCollection::hintText(entry));
-        a->setObjectName(entry.className);
-        m_paletteActions << a;
-        connect(a, &QAction::triggered, this, [this, className = entry.className, kind] {
-            const QSizeF size = defaultInsertionSize(designUnitsFrom(m_units));
-            m_workspace->setInsertion(className, size, kind,
-                                      kind != TpgxDesignerWorkspace::InsertKind::Object);
-        });
-    }
 }
 
 void TpgxDesignerForm::insertBand(const QString &className)
@@ -352,7 +380,14 @@ void TpgxDesignerForm::updateActions()
     state.previewDesigner = m_previewDesigner;
     state.codePage = !m_page;
     state.reportPage = qobject_cast<TpgxReportPage *>(m_page);
+    state.dialogPage = qobject_cast<TpgxDialogPage *>(m_page);
     state.hasSelection = !m_model->selectedObjects().isEmpty();
+    state.singleObject = m_model->selectedObjects().size() == 1;
+    {
+        QObject *primary = m_page ? m_model->selection().value(0) : nullptr;
+        state.bandSelected = qobject_cast<TpgxBand *>(primary)
+            && primary->metaObject()->indexOfProperty("Child") >= 0;
+    }
     state.canUndo = m_model->canUndo();
     state.canRedo = m_model->canRedo();
     state.clipboardHasObjects = m_clipboard->holdsObjects();
@@ -367,10 +402,14 @@ void TpgxDesignerForm::updateActions()
     state.searched = m_searched;
     if (auto *language = findChild<QComboBox *>(QStringLiteral("LanguageCB")))
         language->setCurrentText(m_report.scriptLanguage());
+    // The zoom box on report pages only.
+    if (auto *zoom = findChild<QComboBox *>(QStringLiteral("ScaleCB")))
+        zoom->setEnabled(qobject_cast<TpgxReportPage *>(m_page));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(pgx::designer::isEnabled(DesignerCommand(it.key()), state));
-    for (QAction *insert : m_paletteActions)
-        insert->setEnabled(pgx::designer::isEnabled(DesignerCommand::InsertObject, state));
+    updatePalette(pgx::designer::isEnabled(DesignerCommand::InsertObject, state));
+    action(DesignerCommand::ShowRulers)->setChecked(m_settings->showRulers);
+    action(DesignerCommand::ShowGuides)->setChecked(m_settings->showGuides);
     const int selected = int(m_model->selectedObjects().size());
     updateFormatBars(m_model->modifiedBy() != this);
     m_selectionPanel->setText(selected == 1  ? selectionDescription(*m_model->selectedObjects().first())

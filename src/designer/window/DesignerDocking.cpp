@@ -7,6 +7,7 @@
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/window/DockSites.h"
+#include "designer/inspector/InspectorRegistries.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "platform/KeyStore.h"
 #include "report/root/TpgxReport.h"
@@ -61,9 +62,19 @@ void TpgxDesignerForm::buildToolBars()
     addToolBar(Qt::TopToolBarArea, text);
     addToolBar(Qt::TopToolBarArea, frame);
     align->hide();
-    // Wizards with a toolbar button would go on the extra tools; there are
-    // none yet, and the bar shows only when it has buttons.
-    extra->hide();
+    // Wizards that ask for a toolbar button go on the extra tools, 22 x 22;
+    // the wizards themselves are still to come, so their buttons wait. The
+    // bar shows only when it has buttons.
+    extra->setIconSize(QSize(22, 22));
+    for (const TpgxWizardCollection::Item &wizard : pgxWizards().items()) {
+        if (!wizard.onToolbar)
+            continue;
+        QAction *a = extra->addAction(wizard.className);
+        a->setObjectName(wizard.className);
+        a->setEnabled(false);
+        a->setToolTip(wizard.className + QStringLiteral(": comes with the report wizards"));
+    }
+    extra->setVisible(!extra->actions().isEmpty());
     // Until the store says otherwise.
     const auto state = [](int left, int top, bool visible) {
         ToolBarState s;

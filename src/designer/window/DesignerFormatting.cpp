@@ -4,9 +4,14 @@
 
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/FormatCommand.h"
+#include "designer/commands/HighlightCommand.h"
+#include "designer/form/DesignerTexts.h"
+#include "designer/inspector/TpgxObjectInspector.h"
+#include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/form/TSampleFormat.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "designer/window/TpgxHighlightEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "report/component/TpgxFont.h"
 #include "report/component/TpgxFrame.h"
@@ -19,7 +24,6 @@
 
 #include <QtCore/QMetaProperty>
 #include <QtGui/QActionGroup>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -50,36 +54,36 @@ TColor fromQColor(const QColor &c)
 struct Toggle
 {
     const char *name;
-    const char *caption;
+    const char *key;   // caption and hint, a resource text
     int tag;
 };
 constexpr Toggle kFontToggles[] = {
-    {"BoldB", "Bold", kBold}, {"ItalicB", "Italic", kItalic}, {"UnderlineB", "Underline", kUnderline}};
-constexpr Toggle kHAlign[] = {{"TextAlignLeftB", "Align Left", kAlignLeft},
-                              {"TextAlignCenterB", "Align Center", kAlignCenter},
-                              {"TextAlignRightB", "Align Right", kAlignRight},
-                              {"TextAlignBlockB", "Justify", kAlignBlock}};
-constexpr Toggle kVAlign[] = {{"TextAlignTopB", "Align Top", kAlignTop},
-                              {"TextAlignMiddleB", "Align Middle", kAlignMiddle},
-                              {"TextAlignBottomB", "Align Bottom", kAlignBottom}};
-constexpr Toggle kFrameLines[] = {{"FrameTopB", "Top Line", kFrameTop},
-                                  {"FrameBottomB", "Bottom Line", kFrameBottom},
-                                  {"FrameLeftB", "Left Line", kFrameLeft},
-                                  {"FrameRightB", "Right Line", kFrameRight}};
+    {"BoldB", "2324", kBold}, {"ItalicB", "2325", kItalic}, {"UnderlineB", "2326", kUnderline}};
+constexpr Toggle kHAlign[] = {{"TextAlignLeftB", "2330", kAlignLeft},
+                              {"TextAlignCenterB", "2331", kAlignCenter},
+                              {"TextAlignRightB", "2332", kAlignRight},
+                              {"TextAlignBlockB", "2333", kAlignBlock}};
+constexpr Toggle kVAlign[] = {{"TextAlignTopB", "2334", kAlignTop},
+                              {"TextAlignMiddleB", "2335", kAlignMiddle},
+                              {"TextAlignBottomB", "2336", kAlignBottom}};
+constexpr Toggle kFrameLines[] = {{"FrameTopB", "2338", kFrameTop},
+                                  {"FrameBottomB", "2339", kFrameBottom},
+                                  {"FrameLeftB", "2340", kFrameLeft},
+                                  {"FrameRightB", "2341", kFrameRight}};
 
 constexpr std::pair<const char *, const char *> kAlignButtons[] = {
-    {"AlignLeftsB", "Align Left Edges"},
-    {"AlignHorzCentersB", "Align Horizontal Centers"},
-    {"AlignRightsB", "Align Right Edges"},
-    {"AlignTopsB", "Align Tops"},
-    {"AlignVertCentersB", "Align Vertical Centers"},
-    {"AlignBottomsB", "Align Bottoms"},
-    {"SpaceHorzB", "Space Horizontally"},
-    {"SpaceVertB", "Space Vertically"},
-    {"CenterHorzB", "Center Horizontally in Band"},
-    {"CenterVertB", "Center Vertically in Band"},
-    {"SameWidthB", "Same Width"},
-    {"SameHeightB", "Same Height"},
+    {"AlignLeftsB", "2308"},
+    {"AlignHorzCentersB", "2309"},
+    {"AlignRightsB", "2310"},
+    {"AlignTopsB", "2311"},
+    {"AlignVertCentersB", "2312"},
+    {"AlignBottomsB", "2313"},
+    {"SpaceHorzB", "2314"},
+    {"SpaceVertB", "2315"},
+    {"CenterHorzB", "2316"},
+    {"CenterVertB", "2317"},
+    {"SameWidthB", "2318"},
+    {"SameHeightB", "2319"},
 };
 static_assert(std::size(kAlignButtons) == kAlignKindCount);
 
@@ -95,11 +99,45 @@ void TpgxDesignerForm::applyFormat(int tag, const FormatInput &input)
     m_workspace->update();
 }
 
+EditorDialogs *TpgxDesignerForm::editorDialogs() const
+{
+    const auto *inspector = findChild<TpgxObjectInspector *>();
+    return inspector ? inspector->environment().dialogs : nullptr;
+}
+
+void TpgxDesignerForm::chooseFont()
+{
+    auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
+    EditorDialogs *dialogs = editorDialogs();
+    if (!m_page || !font || !dialogs)
+        return;
+    TpgxFont chosen;
+    chosen.assign(*font);
+    if (!dialogs->chooseFont(chosen))
+        return;
+    FormatInput in;
+    in.font = &chosen;
+    applyFormat(kFontSettings, in);
+}
+
+void TpgxDesignerForm::editHighlight()
+{
+    auto *memo = qobject_cast<TpgxCustomMemoView *>(m_model->selection().value(0));
+    if (!m_page || !memo)
+        return;
+    TpgxHighlightEditor editor(*memo->highlight(), editorDialogs(), this);
+    if (runDialog(editor) != QDialog::Accepted)
+        return;
+    const DesignerModel::ModifiedBy by(*m_model, this);
+    applyHighlight(*m_model, editor.highlight());
+    m_workspace->update();
+}
+
 void TpgxDesignerForm::buildTextBar(QToolBar *bar)
 {
     auto *style = new QComboBox(bar);
     style->setObjectName(QStringLiteral("StyleCB"));
-    style->setToolTip(QStringLiteral("Style"));
+    style->setToolTip(designerText("2321"));
     style->setMinimumContentsLength(10);
     connect(style, &QComboBox::activated, this, [this, style](int index) {
         FormatInput in;
@@ -112,7 +150,7 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
                                          const QStringList &items) {
         auto *box = new QComboBox(bar);
         box->setObjectName(QString::fromLatin1(name));
-        box->setToolTip(QString::fromLatin1(tip));
+        box->setToolTip(designerText(tip));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(items);
@@ -128,21 +166,22 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
         bar->addWidget(box);
         return box;
     };
-    QComboBox *fontName = editableBox("FontNameCB", "Font Name", kFontName, {});
+    QComboBox *fontName = editableBox("FontNameCB", "2322", kFontName, {});
     fontName->addItems({QStringLiteral("Arial"), QStringLiteral("Courier New"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
                         QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans"),
                         QStringLiteral("Tahoma"), QStringLiteral("Times New Roman")});
     fontName->setCurrentIndex(-1);
     fontName->setMinimumContentsLength(12);
-    editableBox("FontSizeCB", "Font Size", kFontSize,
+    editableBox("FontSizeCB", "2323", kFontSize,
                 {"5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24",
                  "26", "28", "36", "48", "72"});
 
     const auto toggles = [this, bar](const auto &list, bool exclusive) {
         QActionGroup *group = exclusive ? new QActionGroup(bar) : nullptr;
         for (const Toggle &t : list) {
-            QAction *a = bar->addAction(QString::fromLatin1(t.caption));
+            QAction *a = bar->addAction(designerText(t.key));
+            a->setProperty("pgxTextKey", QByteArray(t.key));
             a->setObjectName(QString::fromLatin1(t.name));
             a->setCheckable(true);
             if (group)
@@ -156,25 +195,30 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     };
     toggles(kFontToggles, false);
 
-    QAction *fontColor = bar->addAction(QStringLiteral("Font Color"));
+    QAction *fontColor = bar->addAction(designerText("2327"));
+    fontColor->setProperty("pgxTextKey", QByteArray("2327"));
     fontColor->setObjectName(QStringLiteral("FontColorB"));
     connect(fontColor, &QAction::triggered, this, [this] {
         auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
-        const QColor picked
-            = QColorDialog::getColor(font ? toQColor(font->color()) : Qt::black, this);
-        if (!picked.isValid())
+        EditorDialogs *dialogs = editorDialogs();
+        const std::optional<TColor> picked
+            = dialogs ? dialogs->chooseColor(font ? font->color() : 0) : std::nullopt;
+        if (!picked)
             return;
         FormatInput in;
-        in.color = fromQColor(picked);
+        in.color = *picked;
         applyFormat(kFontColor, in);
     });
 
-    // The highlight editor is not built yet.
-    QAction *highlight = bar->addAction(QStringLiteral("Highlight"));
+    QAction *fontSettings = bar->addAction(designerText("2461"));
+    fontSettings->setObjectName(QStringLiteral("FontB"));
+    fontSettings->setProperty("pgxTextKey", QByteArray("2461"));
+    connect(fontSettings, &QAction::triggered, this, [this] { chooseFont(); });
+
+    QAction *highlight = bar->addAction(designerText("2328"));
     highlight->setObjectName(QStringLiteral("HighlightB"));
-    highlight->setEnabled(false);
-    highlight->setToolTip(QStringLiteral("Highlight: not available yet"));
-    highlight->setProperty("pgxPending", true);
+    highlight->setProperty("pgxTextKey", QByteArray("2328"));
+    connect(highlight, &QAction::triggered, this, [this] { editHighlight(); });
 
     auto *rotate = new QToolButton(bar);
     rotate->setObjectName(QStringLiteral("RotateB"));
@@ -196,9 +240,10 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
 
 void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 {
-    const auto button = [this, bar](const char *name, const char *caption, int tag,
+    const auto button = [this, bar](const char *name, const char *key, int tag,
                                     bool checkable) {
-        QAction *a = bar->addAction(QString::fromLatin1(caption));
+        QAction *a = bar->addAction(designerText(key));
+        a->setProperty("pgxTextKey", QByteArray(key));
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(checkable);
         connect(a, &QAction::triggered, this, [this, tag](bool on) {
@@ -209,14 +254,15 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
         return a;
     };
     for (const Toggle &t : kFrameLines)
-        button(t.name, t.caption, t.tag, true);
-    button("FrameAllB", "All Frame Lines", kFrameAll, false);
-    button("FrameNoB", "No Frame", kFrameNone, false);
-    button("ShadowB", "Shadow", kShadow, true);
+        button(t.name, t.key, t.tag, true);
+    button("FrameAllB", "2342", kFrameAll, false);
+    button("FrameNoB", "2343", kFrameNone, false);
+    button("ShadowB", "2344", kShadow, true);
 
-    const auto colour = [this, bar](const char *name, const char *caption, int tag,
+    const auto colour = [this, bar](const char *name, const char *key, int tag,
                                     const char *property) {
-        QAction *a = bar->addAction(QString::fromLatin1(caption));
+        QAction *a = bar->addAction(designerText(key));
+        a->setProperty("pgxTextKey", QByteArray(key));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, tag, property] {
             // Preset to the first selected object's colour.
@@ -228,20 +274,22 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
             } else if (first && first->metaObject()->indexOfProperty(property) >= 0) {
                 current = toQColor(TColor(first->property(property).toInt()));
             }
-            const QColor picked = QColorDialog::getColor(current, this);
-            if (!picked.isValid())
+            EditorDialogs *dialogs = editorDialogs();
+            const std::optional<TColor> picked
+                = dialogs ? dialogs->chooseColor(fromQColor(current)) : std::nullopt;
+            if (!picked)
                 return;
             FormatInput in;
-            in.color = fromQColor(picked);
+            in.color = *picked;
             applyFormat(tag, in);
         });
     };
-    colour("FillColorB", "Background Color", kFillColor, "Color");
-    colour("FrameColorB", "Frame Color", kFrameColor, nullptr);
+    colour("FillColorB", "2345", kFillColor, "Color");
+    colour("FrameColorB", "2346", kFrameColor, nullptr);
 
     auto *styleButton = new QToolButton(bar);
     styleButton->setObjectName(QStringLiteral("FrameStyleB"));
-    styleButton->setText(QStringLiteral("Frame Style"));
+    styleButton->setText(designerText("2347"));
     styleButton->setPopupMode(QToolButton::InstantPopup);
     auto *styles = new QMenu(styleButton);
     const char *const styleNames[] = {"Solid", "Dash", "Dot", "Dash Dot", "Dash Dot Dot", "Double"};
@@ -256,7 +304,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 
     auto *width = new QComboBox(bar);
     width->setObjectName(QStringLiteral("FrameWidthCB"));
-    width->setToolTip(QStringLiteral("Frame Width"));
+    width->setToolTip(designerText("2348"));
     width->setEditable(true);
     width->setInsertPolicy(QComboBox::NoInsert);
     width->addItems({"0,1", "0,5", "1", "1,5", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
@@ -274,7 +322,8 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 void TpgxDesignerForm::buildAlignBar(QToolBar *bar)
 {
     for (int i = 0; i < kAlignKindCount; ++i) {
-        QAction *a = bar->addAction(QString::fromLatin1(kAlignButtons[i].second));
+        QAction *a = bar->addAction(designerText(kAlignButtons[i].second));
+        a->setProperty("pgxTextKey", QByteArray(kAlignButtons[i].second));
         a->setObjectName(QString::fromLatin1(kAlignButtons[i].first));
         connect(a, &QAction::triggered, this, [this, kind = AlignKind(i)] {
             if (!m_page)
@@ -304,13 +353,15 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
         else if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
             w->setEnabled(on);
     };
-    for (const char *name : {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB"})
+    for (const char *name :
+         {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB", "FontB"})
         enable(name, font || (several && m_page));
     for (const Toggle &t : kHAlign)
         enable(t.name, text);
     for (const Toggle &t : kVAlign)
         enable(t.name, text);
     enable("StyleCB", text);
+    enable("HighlightB", text);
     enable("RotateB", text);
     for (const Toggle &t : kFrameLines)
         enable(t.name, frameLines);

@@ -126,11 +126,14 @@ void TpgxDesignerForm::chooseLanguage(const QString &caption)
 
 void TpgxDesignerForm::retranslate()
 {
-    for (QAction *menu : menuBar()->actions()) {
-        const QByteArray key = menu->property("pgxTextKey").toByteArray();
+    // Menus, commands and toolbar items keep their text keys.
+    for (QAction *a : findChildren<QAction *>()) {
+        const QByteArray key = a->property("pgxTextKey").toByteArray();
         if (!key.isEmpty())
-            menu->setText(designerText(key.constData()));
+            a->setText(designerText(key.constData()));
     }
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setToolTip(commandHint(pgx::designer::DesignerCommand(it.key())));
     if (m_languageMenu) {
         m_languageMenu->setTitle(designerText("2475"));
         fillLanguageMenu();

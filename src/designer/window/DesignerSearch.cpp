@@ -1,5 +1,5 @@
-// Find and Find Next: on a page the text objects in turn, on the code page
-// the code from the caret.
+// Find, Find Next and Replace: on a page the text objects in turn, on the
+// code page the code from the caret (or from the top).
 
 #include "designer/commands/PageSearch.h"
 #include "designer/model/DesignerModel.h"
@@ -10,29 +10,71 @@
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QInputDialog>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 
 using namespace pgx::designer;
 
-void TpgxDesignerForm::find()
+namespace {
+
+TpgxDesignerForm::DialogRunner &dialogRunner()
+{
+    static TpgxDesignerForm::DialogRunner runner;
+    return runner;
+}
+
+// Yes, No, Cancel or All, asked through the prompts.
+ReplaceAnswer askEach(const QString &question)
+{
+    using E = pgx::UserPrompts::EachAnswer;
+    switch (pgx::UserPrompts::current().askQuestionForEach(question)) {
+    case E::Yes: return ReplaceAnswer::Yes;
+    case E::No: return ReplaceAnswer::No;
+    case E::All: return ReplaceAnswer::All;
+    case E::Cancel: break;
+    }
+    return ReplaceAnswer::Cancel;
+}
+
+}   // namespace
+
+void TpgxDesignerForm::setDialogRunner(DialogRunner runner)
+{
+    dialogRunner() = std::move(runner);
+}
+
+int TpgxDesignerForm::runDialog(QDialog &dialog)
+{
+    return dialogRunner() ? dialogRunner()(dialog) : dialog.exec();
+}
+
+bool TpgxDesignerForm::askSearch(bool replacing)
 {
     pgx::preview::TpgxSearchDialog dialog(this);
     dialog.setText(m_searchText);
+    dialog.setReplaceMode(replacing);
+    dialog.setReplaceText(m_replaceText);
     // A page is searched from its first object whatever the box says.
     dialog.fromBeginningBox->setEnabled(!m_page);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    const int result = runDialog(dialog);
+    if (result != QDialog::Accepted || dialog.text().isEmpty())
+        return false;
     m_searchText = dialog.text();
     m_searchCase = dialog.caseSensitive();
+    if (replacing)
+        m_replaceText = dialog.replaceText();
     m_searched = true;
     if (m_page)
         m_search = std::make_unique<PageSearch>(*m_model, m_searchText, m_searchCase);
     else if (dialog.fromBeginning())
         m_code->moveCursor(QTextCursor::Start);
     updateActions();
-    findNext();
+    return true;
+}
+
+void TpgxDesignerForm::find()
+{
+    if (askSearch(false))
+        findNext();
 }
 
 void TpgxDesignerForm::findNext()
@@ -46,8 +88,9 @@ void TpgxDesignerForm::findNext()
         found = m_search->findNext() != nullptr;
         m_workspace->update();
     } else {
-        found = m_code->find(m_searchText, m_searchCase ? QTextDocument::FindCaseSensitively
-                                                        : QTextDocument::FindFlags());
+        found = m_code->find(m_searchText,
+                             m_searchCase ? QTextDocument::FindCaseSensitively
+                                          : QTextDocument::FindFlags());
     }
     if (!found)
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Information,
@@ -56,45 +99,37 @@ void TpgxDesignerForm::findNext()
 
 void TpgxDesignerForm::replace()
 {
-    pgx::preview::TpgxSearchDialog dialog(this);
-    dialog.setText(m_searchText);
-    dialog.fromBeginningBox->setEnabled(!m_page);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askSearch(true))
         return;
-    bool ok = false;
-    const QString with = QInputDialog::getText(this, QStringLiteral("Replace"),
-                                               QStringLiteral("Replace with:"), QLineEdit::Normal,
-                                               m_replaceText, &ok);
-    if (!ok)
-        return;
-    m_searchText = dialog.text();
-    m_searchCase = dialog.caseSensitive();
-    m_replaceText = with;
-    m_searched = true;
-    updateActions();
     bool found = false;
     if (m_page) {
-        m_search = std::make_unique<PageSearch>(*m_model, m_searchText, m_searchCase);
-        const auto ask = [this](const QString &question) {
-            switch (QMessageBox::question(this, windowTitle(), question,
-                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                              | QMessageBox::YesToAll)) {
-            case QMessageBox::Yes: return PageSearch::Answer::Yes;
-            case QMessageBox::No: return PageSearch::Answer::No;
-            case QMessageBox::YesToAll: return PageSearch::Answer::All;
-            default: return PageSearch::Answer::Cancel;
-            }
-        };
         const DesignerModel::ModifiedBy by(*m_model, this);
-        m_search->replace(m_replaceText, ask, &found);
+        m_search->replace(m_replaceText, askEach, &found);
         m_workspace->update();
     } else {
-        if (dialog.fromBeginning())
-            m_code->moveCursor(QTextCursor::Start);
-        found = m_code->find(m_searchText, m_searchCase ? QTextDocument::FindCaseSensitively
-                                                        : QTextDocument::FindFlags());
-        if (found)
-            m_code->textCursor().insertText(m_replaceText);
+        // From the caret (the top when asked), each occurrence offered in
+        // turn; the editor takes the result as one edit of its own.
+        QString text = m_code->toPlainText();
+        const CodeReplacement done
+            = replaceInCode(text, m_code->textCursor().position(), m_searchText, m_replaceText,
+                            m_searchCase ? Qt::CaseSensitive : Qt::CaseInsensitive, askEach);
+        found = done.found;
+        if (done.replaced > 0) {
+            QTextCursor cursor(m_code->document());
+            cursor.beginEditBlock();
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(text);
+            cursor.endEditBlock();
+        }
+        if (done.caret >= 0) {
+            QTextCursor caret = m_code->textCursor();
+            caret.setPosition(std::min(done.caret, int(text.size())));
+            m_code->setTextCursor(caret);
+        }
+        // A replacement marks the report modified (the editor's change
+        // signal has set the code's own flag).
+        if (done.replaced > 0)
+            markModified(true);
     }
     if (!found)
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Information,

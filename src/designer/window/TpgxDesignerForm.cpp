@@ -42,6 +42,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
@@ -88,6 +89,8 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     buildActions();
     buildToolBars();
     addInspectorDock(*this);
+    // The window sees keys before its controls (the data and dialog pages).
+    qApp->installEventFilter(this);
     applySettings();
     reloadFromReport();
     takeLoadOutcome();
@@ -349,6 +352,9 @@ void TpgxDesignerForm::showPage(TpgxPage *page)
         return;
     }
     m_panels->setCurrentIndex(kWorkspacePanel);
+    // Another page starts with the Select tool.
+    if (page != m_model->page())
+        m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
     if (page != m_model->page())
         m_model->setPage(page);
     const bool dialogOrData

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/commands/ObjectPalette.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/window/DesignerCommands.h"
 #include "report/pages/TpgxPage.h"
@@ -36,6 +37,7 @@ class DockSites;
 class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
+class EditorDialogs;
 struct FormatInput;
 class PageSearch;
 class RecentFiles;
@@ -61,6 +63,24 @@ public:
     // runs it modally. Tests put their own, so nothing blocks.
     using OptionsRunner = std::function<int(TpgxOptionsEditor &dialog)>;
     static void setOptionsRunner(OptionsRunner runner);
+
+    // Runs the window's other dialogs (the search dialog of Find and
+    // Replace, the highlight editor) and answers their result; the
+    // window's own runs them modally. Tests put their own.
+    using DialogRunner = std::function<int(QDialog &dialog)>;
+    static void setDialogRunner(DialogRunner runner);
+    // A dialog of the window, through the runner.
+    static int runDialog(QDialog &dialog);
+
+    // Shows a context menu (the page menu, the tab menu) and answers the
+    // item chosen, which the window then triggers; the window's own runs
+    // the menu modally. Tests put their own.
+    using MenuRunner = std::function<QAction *(QMenu &menu, const QPoint &globalPos)>;
+    static void setMenuRunner(MenuRunner runner);
+    // Opens a help page (a file path); the window's own hands it to the
+    // desktop. Tests put their own.
+    using HelpOpener = std::function<void(const QString &location)>;
+    static void setHelpOpener(HelpOpener opener);
 
     explicit TpgxDesignerForm(TpgxReport &report, QWidget *parent = nullptr);
     ~TpgxDesignerForm() override;
@@ -137,6 +157,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keys typed anywhere in the window on the data page or a dialog page
+    // go to the workspace (forwardsKeyToWorkspace).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The first time: "Connections..." for a standalone designer, the
     // host's OnShow, then (posted, as a message to the window) its
     // OnShowStartupScreen when the startup option is on.
@@ -159,15 +182,26 @@ private:
     void buildFrameBar(QToolBar *bar);
     void buildAlignBar(QToolBar *bar);
     void applyFormat(int tag, const pgx::designer::FormatInput &input);
+    // The highlight editor on the primary selection; OK gives its highlight
+    // to every selected text object, one step.
+    void editHighlight();
+    // The font dialog on the primary selection's font; the font chosen
+    // goes to every selected object with a font.
+    void chooseFont();
+    // The dialogs of the property editors (the inspector's, which tests set).
+    pgx::designer::EditorDialogs *editorDialogs() const;
     void updateFormatBars(bool readState);
     // Find asks what to look for; Find Next looks for it again, on the page
     // shown or in the code.
     void find();
     void findNext();
-    // Asks what to replace and with what; on a page each text object found
-    // is offered in turn (Yes, No, Cancel, all), in the code the next
-    // occurrence is replaced.
+    // Asks what to replace and with what; each text object found on a page,
+    // or each occurrence in the code, is offered in turn (Yes, No, Cancel,
+    // All).
     void replace();
+    // The search dialog (with the replace row when `replacing`); false when
+    // cancelled. Remembers what it was given.
+    bool askSearch(bool replacing);
     // DesignerLanguages.cpp
     void buildLanguageMenu(QMenu *view);
     void fillLanguageMenu();
@@ -185,7 +219,21 @@ private:
     // Asks whether to save changes; false when the user cancelled.
     bool askToSave();
     void loadFile(const QString &fileName);
-    void insertFromPalette(const QString &className);
+    // DesignerActions.cpp, DesignerPalette.cpp, DesignerCode.cpp
+    void buildToolbarsMenu(QMenu *view);
+    void buildPalette();
+    void buildContextMenus();
+    void buildCodeBar();
+    void runMenu(QMenu &menu, const QPoint &globalPos);
+    // The next click on the page inserts the palette entry's object.
+    void startInsertion(const pgx::designer::TpgxObjectCollection::Item &item);
+    // The palette's buttons for the page shown.
+    void updatePalette(bool insertAllowed);
+    // A child band after the selected band, one step.
+    void addChildBand();
+    void showHelp();
+    void openScriptFile();
+    void saveScriptFile();
     void insertBand(const QString &className);
     void placeRulers();
     void pageTabMoved(int from, int to);
@@ -232,7 +280,13 @@ private:
     QAction *m_recentSeparator = nullptr;
     QList<QAction *> m_recentActions;
     QHash<int, QAction *> m_actions;   // by DesignerCommand
-    QList<QAction *> m_paletteActions;
+    struct PaletteSlot
+    {
+        QAction *action;   // the button's action (a category's widget action)
+        pgx::designer::PaletteButton button;
+    };
+    QList<PaletteSlot> m_paletteButtons;
+    QList<QAction *> m_toolButtons;   // Insert Band and the tools
     std::unique_ptr<pgx::designer::PageSearch> m_search;
     QString m_searchText;
     QString m_replaceText;

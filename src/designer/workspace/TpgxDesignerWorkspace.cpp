@@ -131,9 +131,10 @@ void TpgxDesignerWorkspace::setTool(Tool tool)
 }
 
 void TpgxDesignerWorkspace::setInsertion(const QString &className, QSizeF defaultSize,
-                                         InsertKind kind, bool repeat)
+                                         InsertKind kind, bool repeat, int flags)
 {
     m_insertClass = className;
+    m_insertFlags = flags;
     m_insertSize = defaultSize;
     m_insertKind = kind;
     m_insertRepeat = repeat && !className.isEmpty();
@@ -649,9 +650,10 @@ void TpgxDesignerWorkspace::finishInsertion()
         break;
     }
     const QString className = m_insertClass;
+    const int flags = m_insertFlags;
     if (!m_insertRepeat)
         setInsertion({});
-    m_model.insertObject(className, round8(r));
+    m_model.insertObject(className, round8(r), flags);
 }
 
 void TpgxDesignerWorkspace::finishDrag(Mode mode)

@@ -50,8 +50,9 @@ public:
     // The next click inserts an object of `className` (its default size for
     // a plain click, the dragged rectangle otherwise); an empty name ends
     // insertion. With `repeat` the class stays chosen after each insertion.
+    // `flags` picks the class's variant (DesignerModel::insertObject).
     void setInsertion(const QString &className, QSizeF defaultSize = {96, 18.9},
-                      InsertKind kind = InsertKind::Object, bool repeat = false);
+                      InsertKind kind = InsertKind::Object, bool repeat = false, int flags = 0);
     const QString &insertion() const { return m_insertClass; }
 
     bool showEdges() const { return m_showEdges; }
@@ -203,6 +204,7 @@ private:
     QString m_insertClass;
     QSizeF m_insertSize;
     InsertKind m_insertKind = InsertKind::Object;
+    int m_insertFlags = 0;
     bool m_insertRepeat = false;
     bool m_hovering = false;         // the pointer is over the surface
     Mode m_hoverMode = Mode::None;   // what a press begins, found while hovering

@@ -24,6 +24,14 @@ TpgxSearchDialog::TpgxSearchDialog(QWidget *parent) : QDialog(parent)
     auto *label = new QLabel(previewText("sdTextToFind"));
     label->setBuddy(textEdit);
 
+    replaceEdit = new QLineEdit;
+    replaceEdit->setObjectName(QStringLiteral("replaceEdit"));
+    auto *replaceLabel = new QLabel(previewText("sdReplaceWith"));
+    replaceLabel->setObjectName(QStringLiteral("replaceLabel"));
+    replaceLabel->setBuddy(replaceEdit);
+    replaceLabel->hide();
+    replaceEdit->hide();
+
     fromBeginningBox = new QCheckBox(previewText("sdFromBeginning"));
     fromBeginningBox->setObjectName(QStringLiteral("fromBeginningBox"));
     caseSensitiveBox = new QCheckBox(previewText("sdCaseSensitive"));
@@ -51,6 +59,8 @@ TpgxSearchDialog::TpgxSearchDialog(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(textEdit);
+    layout->addWidget(replaceLabel);
+    layout->addWidget(replaceEdit);
     layout->addWidget(options);
     layout->addWidget(buttons);
     setFocusProxy(textEdit);
@@ -77,6 +87,28 @@ bool TpgxSearchDialog::fromBeginning() const
 bool TpgxSearchDialog::caseSensitive() const
 {
     return caseSensitiveBox->isChecked();
+}
+
+void TpgxSearchDialog::setReplaceMode(bool on)
+{
+    replaceEdit->setVisible(on);
+    if (auto *label = findChild<QLabel *>(QStringLiteral("replaceLabel")))
+        label->setVisible(on);
+}
+
+bool TpgxSearchDialog::replaceMode() const
+{
+    return !replaceEdit->isHidden();
+}
+
+void TpgxSearchDialog::setReplaceText(const QString &text)
+{
+    replaceEdit->setText(text);
+}
+
+QString TpgxSearchDialog::replaceText() const
+{
+    return replaceEdit->text();
 }
 
 }   // namespace pgx::preview

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TpgxHighlight;
+
+namespace pgx::designer {
+
+class EditorDialogs;
+
+// The highlight editor: the condition under which a text object changes
+// its look, the font and the background colour it then takes. It edits a
+// copy of the highlight given; the caller takes highlight() on OK
+// (applyHighlight). The font and colour come from the editors' dialogs.
+class TpgxHighlightEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TpgxHighlightEditor(const TpgxHighlight &highlight, EditorDialogs *dialogs,
+                        QWidget *parent = nullptr);
+    ~TpgxHighlightEditor() override;
+
+    // The edited copy; the condition as typed.
+    const TpgxHighlight &highlight() const;
+
+    // The controls, named as their object names.
+    QLineEdit *conditionEdit;
+    QPushButton *fontButton;
+    QPushButton *colorButton;
+    QCheckBox *transparentBox;
+    QLabel *sample;
+    QDialogButtonBox *buttons;
+
+private:
+    void showSample();
+
+    std::unique_ptr<TpgxHighlight> m_highlight;
+    EditorDialogs *m_dialogs;
+};
+
+}   // namespace pgx::designer
