@@ -1,5 +1,7 @@
 #include "DesignerFormSupport.h"
 
+#include "designer/dialogs/PageOptionsEditing.h"
+#include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/DesignerCommands.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
@@ -231,6 +233,48 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
         EXPECT_FALSE(d.form->action(c)->isEnabled()) << d.form->action(c)->text().toStdString();
         EXPECT_TRUE(d.form->action(c)->toolTip().contains("comes with"));
     }
+    d.form.reset();
+}
+
+// File > Page Settings... opens the page's dialog, as a double click on the
+// empty page does; OK is one step that Undo takes back.
+TEST(DesignerPalette, PageSettingsOpensThePagesDialog)
+{
+    struct PageDialog final : designer::EditorDialogs
+    {
+        int asked = 0;
+        std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
+        bool chooseFont(TpgxFont &) override { return false; }
+        std::optional<QStringList> editLines(const QString &, const QStringList &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<QString> choosePicture() override { return std::nullopt; }
+        bool editPageOptions(designer::PageOptionsEditing &e) override
+        {
+            ++asked;
+            e.setOrientation(TpgxReportPage::poLandscape);
+            return true;
+        }
+    } dialogs;
+    designer::TpgxObjectInspector::setDialogs(&dialogs);
+    Designer d;
+    d.open();
+    auto *page = qobject_cast<TpgxReportPage *>(pageOf(d.report, "TpgxReportPage"));
+    ASSERT_TRUE(page);
+    QAction *settings = d.form->action(DesignerCommand::PageSettings);
+    EXPECT_TRUE(settings->isEnabled());
+    settings->trigger();
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(page->orientation(), TpgxReportPage::poLandscape);
+    EXPECT_TRUE(d.form->isModified());
+    d.form->action(DesignerCommand::Undo)->trigger();
+    EXPECT_EQ(page->orientation(), TpgxReportPage::poPortrait);
+
+    // Not on the data page, which has no paper.
+    d.form->showPage(pageOf(d.report, "TpgxDataPage"));
+    EXPECT_FALSE(settings->isEnabled());
+    designer::TpgxObjectInspector::setDialogs(nullptr);
     d.form.reset();
 }
 

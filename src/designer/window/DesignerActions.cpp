@@ -137,6 +137,11 @@ void TpgxDesignerForm::buildActions()
         if (TpgxComponent *object = m_model->selectedObjects().value(0))
             emit m_workspace->editRequested(object);
     });
+    // The page's own editor, as a double click on the empty page runs it.
+    on(C::PageSettings, [this] {
+        if (m_page)
+            emit m_workspace->editRequested(m_page);
+    });
     on(C::Find, [this] { find(); });
     on(C::FindNext, [this] { findNext(); });
     on(C::Replace, [this] { replace(); });

@@ -43,7 +43,7 @@ constexpr CommandInfo kCommands[] = {
     {C::DeletePage, "DeletePageCmd", "2413", "Delete Page", "2356", "Delete Page",
      {kNone, kNone}, nullptr},
     {C::PageSettings, "PageSettingsCmd", "2426", "Page Settings...", "2357", "Page Settings",
-     {kNone, kNone}, "the page settings dialog"},
+     {kNone, kNone}, nullptr},
     {C::Open, "OpenCmd", "2422", "Open...", "2351", "Open Report", {ctrl(Qt::Key_O), kNone},
      nullptr},
     {C::Save, "SaveCmd", "2423", "Save", "2352", "Save Report", {ctrl(Qt::Key_S), kNone},
