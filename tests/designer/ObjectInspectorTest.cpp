@@ -314,6 +314,19 @@ TEST(ObjectInspector, SplittersAreKeptInTheSettings)
 {
     InspectedInvoice d;
     EXPECT_EQ(d.inspector->splits().split1Pos, 65);
+    // The default layout's split was made for a smaller font; the usual
+    // long names show whole all the same.
+    const int roomForNames = d.grid()->splitPos() - 14;
+    for (const char *name : {"BottomMargin", "PrintIfEmpty", "LeftMargin"})
+        EXPECT_LE(d.grid()->fontMetrics().horizontalAdvance(QLatin1String(name)), roomForNames)
+            << name;
+    // A split the user chose is kept, however narrow.
+    d.grid()->setSplitPos(60);
+    EXPECT_TRUE(d.form->close());
+    d.form = std::make_unique<TpgxDesignerForm>(d.report);
+    d.form->show();
+    EXPECT_EQ(d.form->findChild<TpgxObjectInspector *>()->splits().splitPos, 60);
+    d.inspector = d.form->findChild<TpgxObjectInspector *>();
     d.grid()->setSplitPos(90);
     const InspectorSplit chosen = d.inspector->splits();
     EXPECT_TRUE(d.form->close());

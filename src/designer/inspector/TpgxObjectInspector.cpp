@@ -17,6 +17,7 @@
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
@@ -282,6 +283,14 @@ int InspectorGrid::splitPos() const
     // Half the width until set; more than 30 pixels from both edges.
     const int width = viewport()->width();
     return qBound(31, m_split < 0 ? width / 2 : m_split, qMax(31, width - 31));
+}
+
+int InspectorGrid::splitPosFitting(const QString &caption) const
+{
+    QFont bold = viewport()->font();
+    bold.setBold(true);
+    // The box's room and the gaps on both sides, as paintEvent draws a name.
+    return 2 + 12 + QFontMetrics(bold).horizontalAdvance(caption) + 4;
 }
 
 void InspectorGrid::setSplitPos(int x)
@@ -934,7 +943,13 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
         const MemorySettings defaults = defaultLayout();
         const SettingsSource &source
             = usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored;
-        inspector->setSplits(InspectorSplit::read(source, 159));
+        InspectorSplit splits = InspectorSplit::read(source, 159);
+        // The default layout's split was measured for a smaller system
+        // font: it shows at least the usual long names whole.
+        if (&source == &defaults)
+            splits.splitPos = std::max(
+                splits.splitPos, inspector->grid()->splitPosFitting(QStringLiteral("BottomMargin")));
+        inspector->setSplits(splits);
     }
     auto *closeWatcher = new InspectorCloseWatcher(form, *inspector);
     form.installEventFilter(closeWatcher);

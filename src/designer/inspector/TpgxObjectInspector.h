@@ -65,6 +65,8 @@ public:
     int rowHeight() const { return m_rowHeight; }
     int splitPos() const;
     void setSplitPos(int x);
+    // The split that shows a top-level row's `caption` whole, in bold.
+    int splitPosFitting(const QString &caption) const;
     QRect valueRect(int row) const;   // in viewport coordinates
     QRect nameRect(int row) const;
     QLineEdit *editBox() const { return m_edit; }
