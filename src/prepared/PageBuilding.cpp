@@ -10,7 +10,9 @@
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/ReportOptions.h"
 #include "report/root/TpgxReport.h"
+#include "report/bands/TpgxBand.h"
 #include "report/views/TpgxPictureView.h"
+#include "report/views/TpgxView.h"
 
 #include <cmath>
 
@@ -46,6 +48,14 @@ TpgxReportPage *createPage(const QString &className)
 
 }   // namespace
 
+bool TpgxPreviewPages::isPreparedObjectClass(const QString &name)
+{
+    const pgx::ClassDescriptor *d = pgx::ClassRegistry::find(name);
+    return d
+        && (d->metaObject->inherits(&TpgxView::staticMetaObject)
+            || d->metaObject->inherits(&TpgxBand::staticMetaObject));
+}
+
 std::unique_ptr<TpgxReportPage> TpgxPreviewPages::buildPage(TpgxXMLItem *pageItem)
 {
     const QByteArray &name = pageItem->name();
@@ -65,7 +75,12 @@ std::unique_ptr<TpgxReportPage> TpgxPreviewPages::buildPage(TpgxXMLItem *pageIte
             return nullptr;
         }
         page.reset(createPage(QString::fromLatin1(source->metaObject()->className())));
-        page->assign(const_cast<TpgxReportPage *>(source));
+        {
+            // Copying marks the source while it is read: a PageSequence's
+            // thread and this one may copy the same source page.
+            const QMutexLocker lock(&m_sourceLock);
+            page->assign(const_cast<TpgxReportPage *>(source));
+        }
         buildObjects(*pageItem, page.get(), 0);
     }
     page->arrangeChildren();
@@ -89,7 +104,7 @@ void TpgxPreviewPages::buildObjects(const TpgxXMLItem &parentItem, TpgxComponent
                     serializer.attrsToProps(item.text(), made, true);
                     made->setComponentName(source->name());
                 }
-            } else if (pgx::ClassRegistry::find(name)) {
+            } else if (isPreparedObjectClass(name)) {
                 made = serializer.lineToObject(
                     parent, item.text().isEmpty() ? item.name() : item.name() + ' ' + item.text(),
                     true);

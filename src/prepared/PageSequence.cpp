@@ -9,17 +9,15 @@
 PageSequence::PageSequence(TpgxPreviewPages &pages, QList<int> indexes)
     : m_pages(pages), m_indexes(std::move(indexes))
 {
-    m_builder.setMaxThreadCount(1);
-    m_builder.setExpiryTimeout(-1);
     schedule();
 }
 
 PageSequence::~PageSequence()
 {
-    m_builder.waitForDone();
+    dispose(std::move(m_current));
     if (m_pending.built.valid()) {
         try {
-            m_pending.built.get();
+            dispose(m_pending.built.get());
         } catch (...) {   // nobody asked for that page
         }
         release(m_pending);
@@ -42,14 +40,25 @@ void PageSequence::schedule()
         p.fromCache = true;
         return;
     }
-    // The node is read in here: the store's file belongs to this thread.
-    p.unload = !m_pages.pagesNode()->items(p.index)->inMemory();
-    pgx::TpgxXMLItem *node = m_pages.pageNode(p.index);
-    m_pages.m_nodeInUse = node;
-    std::packaged_task<std::unique_ptr<TpgxReportPage>()> task(
-        [pages = &m_pages, node] { return pages->buildPage(node); });
+    // The node is read in here, as the store's file belongs to this thread;
+    // a fault reading it is the fault of this page, told when it is asked for.
+    std::packaged_task<std::unique_ptr<TpgxReportPage>(pgx::TpgxXMLItem *)> task(
+        [pages = &m_pages](pgx::TpgxXMLItem *node) { return pages->buildPage(node); });
     p.built = task.get_future();
-    m_builder.start([task = std::make_shared<decltype(task)>(std::move(task))] { (*task)(); });
+    pgx::TpgxXMLItem *node = nullptr;
+    try {
+        p.unload = !m_pages.pagesNode()->items(p.index)->inMemory();
+        node = m_pages.pageNode(p.index);
+    } catch (...) {
+        std::promise<std::unique_ptr<TpgxReportPage>> failed;
+        p.built = failed.get_future();
+        failed.set_exception(std::current_exception());
+        return;
+    }
+    m_pages.m_nodeInUse = node;
+    m_builder.run([task = std::make_shared<decltype(task)>(std::move(task)), node] {
+        (*task)(node);
+    });
 }
 
 void PageSequence::release(const Pending &pending)
@@ -63,39 +72,37 @@ void PageSequence::release(const Pending &pending)
         node->clear();
 }
 
-// The page drawn last goes on the builder's thread. Report objects take no
-// events and connect to their own parts directly: which thread made them
-// does not matter.
-void PageSequence::dropCurrent()
+// A page goes on the thread that made it. Report objects take no events and
+// connect to their own parts directly, so the reader may use them meanwhile.
+void PageSequence::dispose(std::unique_ptr<TpgxReportPage> page)
 {
-    if (m_current)
-        m_builder.start([page = m_current.release()] { delete page; });
+    if (page)
+        m_builder.run([page = page.release()] { delete page; });
 }
 
 TpgxReportPage *PageSequence::next()
 {
     if (atEnd())
         return nullptr;
-    dropCurrent();
+    dispose(std::move(m_current));
     Pending pending = std::move(m_pending);
     ++m_position;
-    TpgxReportPage *page = nullptr;
     if (pending.fromCache) {
         schedule();
         return m_pages.getPage(pending.index);
     }
-    if (pending.built.valid()) {
-        std::unique_ptr<TpgxReportPage> built;
-        try {
-            built = pending.built.get();
-        } catch (...) {
-            release(pending);
-            throw;
-        }
-        release(pending);
-        m_current = std::move(built);
-        page = m_current.get();
+    if (!pending.built.valid()) {   // an index out of range
+        schedule();
+        return nullptr;
     }
+    try {
+        m_current = pending.built.get();
+    } catch (...) {
+        release(pending);
+        schedule();
+        throw;
+    }
+    release(pending);
     schedule();
-    return page;
+    return m_current.get();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/TaskThread.h"
+
 #include <QtCore/QList>
-#include <QtCore/QThreadPool>
 
 #include <future>
 #include <memory>
@@ -30,26 +31,30 @@ public:
     // The index of the page next() returns next.
     int nextIndex() const { return m_indexes.value(m_position, -1); }
     // The next page; null when it cannot be built (the store's errors()
-    // say why). Throws what building the page throws.
+    // say why). Throws what building or reading that page threw; the
+    // sequence then goes on with the page after it.
     TpgxReportPage *next();
 
 private:
+    using Built = std::future<std::unique_ptr<TpgxReportPage>>;
     struct Pending
     {
         int index = -1;
         bool fromCache = false;
         bool unload = false;   // its node was read from the store for this
-        std::future<std::unique_ptr<TpgxReportPage>> built;
+        Built built;
     };
 
     void schedule();
-    void dropCurrent();
     void release(const Pending &pending);
+    void dispose(std::unique_ptr<TpgxReportPage> page);
 
     TpgxPreviewPages &m_pages;
     QList<int> m_indexes;
     qsizetype m_position = 0;
-    QThreadPool m_builder;   // one thread
     Pending m_pending;
     std::unique_ptr<TpgxReportPage> m_current;
+    // Last, so that it goes first: its thread finishes every task (the
+    // pages given to it included) before the rest of the sequence goes.
+    pgx::TaskThread m_builder;
 };

@@ -240,7 +240,7 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
             const TpgxXMLItem *object = pending.back();
             pending.pop_back();
             const QString objectName = QString::fromLatin1(object->name());
-            if (!dictionary.find(objectName) && !pgx::ClassRegistry::find(objectName))
+            if (!dictionary.find(objectName) && !isPreparedObjectClass(objectName))
                 note(QStringLiteral("Unknown object %1 on page %2").arg(objectName).arg(i + 1));
             for (int k = 0; k < object->count(); ++k)
                 pending.push_back(object->items(k));

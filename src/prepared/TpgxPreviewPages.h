@@ -160,6 +160,11 @@ public:
     // Faults of the content met while loading or building pages.
     QStringList errors() const;
 
+    // Bands and views are what a prepared page holds; anything else a
+    // damaged file names there (a report, a data set, a connection) is an
+    // unknown object and is not made.
+    static bool isPreparedObjectClass(const QString &className);
+
 private:
     friend class PageSequence;   // builds pages on a second thread
 
@@ -204,6 +209,7 @@ private:
     // The same, parsed on first use: every page builds its objects from them.
     QHash<const TpgxComponent *, std::shared_ptr<const pgx::ParsedObjectLine>> m_parsedDescriptions;
     QMutex m_parsedLock;   // a PageSequence builds pages on its own thread
+    QMutex m_sourceLock;
     const pgx::TpgxXMLItem *m_nodeInUse = nullptr;   // by that thread
     std::vector<QByteArray> m_pictures;   // saved picture data
     std::list<CachedPage> m_pageCache;    // most recently used first

@@ -4,6 +4,7 @@
 #include "PreparedTestSupport.h"
 
 #include "persist/XMLItem.h"
+#include "platform/Error.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "prepared/PageSequence.h"
 #include "report/root/ReportOptions.h"
@@ -106,6 +107,48 @@ TEST(PageSequence, PagesAskedOfTheStoreMeanwhileLeaveTheBuilderItsNode)
             ASSERT_TRUE(r.store.getPage((i + 3) % 8));
         }
     }
+}
+
+// A page that cannot be read back from its file is that page's fault: the
+// pages before it come, and the sequence goes on after it.
+TEST(PageSequence, APageThatCannotBeReadFailsAloneWhenItsTurnComes)
+{
+    PreparedReport r;
+    r.run(5, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orders.pgp"));
+    ASSERT_EQ(r.store.saveToFile(path), QString());
+    TpgxReport report;
+    TpgxPreviewPages loaded(&report);
+    ASSERT_TRUE(loaded.loadFromFile(path));
+    TpgxXMLItem *pages = loaded.document().root()->findItem("previewpages");
+    ASSERT_FALSE(pages->items(3)->inMemory());
+    // The fourth page's first object damaged in the file.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    qsizetype at = bytes.indexOf("<previewpages>");
+    for (int page = 0; page < 4; ++page)
+        at = bytes.indexOf("<page0", at + 1);
+    at = bytes.indexOf("<m", at);
+    ASSERT_GT(at, 0);
+    bytes.replace(at, 2, "</");
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    PageSequence sequence(loaded, {1, 2, 3, 4});
+    for (int i : {1, 2}) {
+        auto *memo = builtObject<TpgxMemoView>(sequence.next(), QStringLiteral("Name"));
+        ASSERT_TRUE(memo) << i;
+        EXPECT_EQ(memo->memo().value(0), QStringLiteral("Row %1").arg(i + 1));
+    }
+    EXPECT_EQ(sequence.nextIndex(), 3);
+    EXPECT_THROW(sequence.next(), pgx::Error);
+    auto *memo = builtObject<TpgxMemoView>(sequence.next(), QStringLiteral("Name"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->memo().value(0), QStringLiteral("Row 5"));
+    EXPECT_TRUE(sequence.atEnd());
 }
 
 // A cached page may hold edits its node does not have yet: the sequence

@@ -183,6 +183,8 @@ TEST(PreparedFile, UnknownNamesOnPagesAreErrorsNotCrashes)
         {"page out of range", "<page0>", "<page7>", "Page 1 names no source page (page7)"},
         {"missing alias", "<m1 ", "<m99 ", "Unknown object m99 on page 1"},
         {"unknown class", "<m2 ", "<TNoSuchView ", "Unknown object TNoSuchView on page 1"},
+        {"a class that is no band or view", "<m2 ", "<TpgxReport ",
+         "Unknown object TpgxReport on page 1"},
         {"alias of no object", "<m2 name=\"Page0.Amount\"", "<m2 name=\"Page0.Gone\"",
          "The alias m2 names no source object (Page0.Gone)"},
     };

@@ -196,7 +196,11 @@ bool reachesOutsideObject(const TextLayout &layout, const TextPlacement &placeme
             if (f.lowered)
                 lowered = std::max(lowered, nint(f.size * placement.scaleAcross));
         }
-        const QRectF box(left, placed.top, right - left, face.height() + lowered);
+        // Ink may reach a little beyond the advances (italic overhangs, a
+        // j's tail): a tenth of an em either side counts as text too.
+        const double overhang = placement.fontPixelSize / 10.0;
+        const QRectF box(left - overhang, placed.top, right - left + 2 * overhang,
+                         face.height() + lowered);
         if (!inside.contains(placement.toDevice.mapRect(box)))
             return true;
     }

@@ -51,7 +51,7 @@ TextPlacement placeText(const TextLayout &layout, const MemoBox &box, const Devi
 
 // Whether any placed line reaches outside the object: a line from its top
 // down by the memo font's height (lowered characters further), across its
-// characters' advances, in device pixels. Only such text needs the clip of
+// characters' advances and a tenth of an em beyond, in device pixels. Only such text needs the clip of
 // Clipped; a clip costs every PDF page a clip path and a fresh graphics
 // state per object.
 bool reachesOutsideObject(const TextLayout &layout, const TextPlacement &placement);

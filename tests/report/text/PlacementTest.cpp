@@ -238,6 +238,13 @@ TEST_F(TextTest, TextRectangles)
 // are 32 units: they fit an 83-unit memo, not a 30-unit one.
 TEST_F(TextTest, TextReachesOutsideItsObjectOnlyWhenItDoes)
 {
+    // Without gaps: text as wide as the object leaves no room for ink
+    // beyond its advances.
+    const auto edgeToEdge = [](double width) {
+        MemoBox b = box(width, 30);
+        b.gapX = 0;
+        return b;
+    };
     struct Case
     {
         const char *what;
@@ -257,7 +264,9 @@ TEST_F(TextTest, TextReachesOutsideItsObjectOnlyWhenItDoes)
         {"a word wider than the box is broken to fit", {QStringLiteral("aaaaaaaaaaaa")},
          box(30, 100), 0, true, false},
         {"one line, higher than the object", {QStringLiteral("aaaa")}, box(83, 5), 0, true, true},
-        {"turned a quarter, fits", {QStringLiteral("aaaa")}, box(30, 83), 90, true, false},
+        {"an italic overhang at the very edge", {QStringLiteral("aaaa")}, edgeToEdge(32), 0,
+         true, true},
+        {"turned a quarter, fits", {QStringLiteral("aaaa")}, box(30, 83), 90, true, false, true},
         {"turned a quarter, too long", {QStringLiteral("aaaa aaaa")}, box(30, 40), 90, false,
          true},
         {"turned by 45 degrees from the corner: the corner leaves the box",
