@@ -269,6 +269,9 @@ TEST(DesignerPalette, PageSettingsOpensThePagesDialog)
     EXPECT_EQ(page->orientation(), TpgxReportPage::poLandscape);
     EXPECT_TRUE(d.form->isModified());
     d.form->action(DesignerCommand::Undo)->trigger();
+    // Undo replaced the report's objects: the page as it is now.
+    page = qobject_cast<TpgxReportPage *>(pageOf(d.report, "TpgxReportPage"));
+    ASSERT_TRUE(page);
     EXPECT_EQ(page->orientation(), TpgxReportPage::poPortrait);
 
     // Not on the data page, which has no paper.

@@ -294,6 +294,12 @@ void DesignerModel::arrangeBands()
     }
 }
 
+void DesignerModel::arrangeShownPage()
+{
+    arrangeBands();
+    m_undo.replaceNewest(m_report);
+}
+
 DesignerModel::Batch::~Batch()
 {
     if (--m_model.m_batchDepth == 0 && std::exchange(m_model.m_batchChanged, false))

@@ -146,6 +146,10 @@ public:
     // Lines the page's bands up and gives every view to the band it lies
     // in (what each primitive does before it reports).
     void arrangeBands();
+    // The same for a page being shown or a grid that changed: the lined-up
+    // page is the present the newest undo step stands for, so Undo and the
+    // preview's restore come back to what was shown. No step of its own.
+    void arrangeShownPage();
 
 signals:
     void modified();

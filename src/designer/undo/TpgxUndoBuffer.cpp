@@ -50,6 +50,12 @@ void TpgxUndoBuffer::stepForward(TpgxReport &report)
     m_redo.removeLast();
 }
 
+void TpgxUndoBuffer::replaceNewest(TpgxReport &report)
+{
+    if (!m_undo.isEmpty())
+        m_undo.last() = snapshot(report);
+}
+
 void TpgxUndoBuffer::restoreNewest(TpgxReport &report)
 {
     if (!m_undo.isEmpty())

@@ -25,6 +25,9 @@ public:
     // The report read back as the newest snapshot has it, which stays:
     // what a preview run may have changed goes.
     void restoreNewest(TpgxReport &report);
+    // The newest snapshot taken anew: what changed since is part of the
+    // present, not a step of its own.
+    void replaceNewest(TpgxReport &report);
     void clearUndoSteps() { m_undo.clear(); }
     void clearRedoSteps() { m_redo.clear(); }
     int undoSteps() const { return int(m_undo.size()); }

@@ -45,7 +45,7 @@ void TpgxDesignerForm::showOptions()
         applyGrid();
     }
     // Captions, gap and placement may have changed: the bands line up anew.
-    m_model->arrangeBands();
+    m_model->arrangeShownPage();
     m_workspace->resize(m_workspace->sizeHint());
     m_workspace->update();
 }

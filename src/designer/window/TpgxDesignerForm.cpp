@@ -109,9 +109,17 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     connect(m_model.get(), &DesignerModel::selectionChanged, this,
             &TpgxDesignerForm::updateActions);
     connect(m_model.get(), &DesignerModel::reloaded, this, [this] {
-        // An undo step replaced the report's objects: the tabs follow.
+        // An undo step replaced the report's objects: the tabs follow, and
+        // the code shows the script the step gave back (unless it holds
+        // typing not taken into the report yet).
         const int index = pagetabs::pagesOf(m_report).indexOf(m_model->page());
         m_modified = true;
+        if (const QString script = m_report.scriptText().join(QLatin1Char('\n'));
+            !m_codeModified && m_code->toPlainText() != script) {
+            m_rebuilding = true;
+            m_code->setPlainText(script);
+            m_rebuilding = false;
+        }
         rebuildPageTabs(index < 0 ? pagetabs::kShowFirstPage : index);
     });
 }
@@ -362,7 +370,7 @@ void TpgxDesignerForm::showPage(TpgxPage *page)
     m_units = dialogOrData ? int(DesignUnits::Pixels) : m_savedUnits;
     applyGrid();
     // Lined up by the page's own grid, as every later change lines them up.
-    m_model->arrangeBands();
+    m_model->arrangeShownPage();
     m_workspace->setScale(dialogOrData ? 1 : m_settings->scale);
     m_workspace->resize(m_workspace->sizeHint());
     m_model->select({page});

@@ -3,24 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace pgx::designer {
 
 namespace {
 
-double sortKey(const BandSlot &band, bool titleBeforeHeader)
+// The top bands, then the others by their top, then the bottom bands: a
+// band at the very top of the page (a band pasted alone lands at 0) or far
+// down stays among the others, so that lining up again changes nothing.
+std::pair<int, double> sortKey(const BandSlot &band, bool titleBeforeHeader)
 {
     switch (band.kind) {
-    case BandSlot::PageHeader: return titleBeforeHeader ? 0.01 : 0;
-    case BandSlot::ReportTitle: return titleBeforeHeader ? 0 : 0.01;
-    case BandSlot::ColumnHeader: return 0.02;
-    case BandSlot::ColumnFooter: return 99999;
-    case BandSlot::ReportSummary: return 100000;
-    case BandSlot::PageFooter: return 100001;
+    case BandSlot::PageHeader: return {0, titleBeforeHeader ? 1 : 0};
+    case BandSlot::ReportTitle: return {0, titleBeforeHeader ? 0 : 1};
+    case BandSlot::ColumnHeader: return {0, 2};
+    case BandSlot::ColumnFooter: return {2, 0};
+    case BandSlot::ReportSummary: return {2, 1};
+    case BandSlot::PageFooter: return {2, 2};
     case BandSlot::Other: break;
     }
     // As the key is written: two decimals.
-    return std::round(std::abs(band.top) * 100) / 100;
+    return {1, std::round(std::abs(band.top) * 100) / 100};
 }
 
 enum class Section { Top, Middle, Bottom };

@@ -28,8 +28,10 @@ struct BandSlot
 
 // The bands' order on the page: page header, report title and column
 // header first (title before header when asked), column footer, report
-// summary and page footer last, the others by their top; equal keys keep
-// their order; every child band right after the band that owns it.
+// summary and page footer last, the others between them by their top
+// (whatever it is); equal keys keep their order; every child band right
+// after the band that owns it. Lining up the bands in this order and
+// ordering them again gives the same order.
 QList<int> bandOrder(const QList<BandSlot> &bands, bool titleBeforeHeader);
 
 // The tops of the bands in `order`: the first at the caption height, each

@@ -52,7 +52,11 @@ QRawFont drawingFont(const FaceMetrics &face, bool fallback)
         family = families->emplace(file.path, names.value(0)).first;
     }
     QRawFont result = own;
-    if (!family->second.isEmpty()) {
+    // Above this pixel size Qt makes no font engine for a QFont, only a
+    // stand-in without a family (whose familyName() crashes): the face's
+    // own raw font draws such sizes.
+    constexpr int kLargestRegisteredPixelSize = 0xffff;
+    if (!family->second.isEmpty() && face.pixelSize() <= kLargestRegisteredPixelSize) {
         QFont font(family->second);
         font.setPixelSize(face.pixelSize());
         font.setBold(file.bold);

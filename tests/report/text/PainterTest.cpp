@@ -125,6 +125,19 @@ TEST_F(PainterTest, UnderlinesInTheFrameColour)
     EXPECT_EQ(lines.bottom, 51);
 }
 
+// Sizes beyond what Qt makes a font engine for (65535 pixels) are drawn
+// with the face's own font instead of crashing.
+TEST_F(PainterTest, HugeFontSizesDraw)
+{
+    for (int points : {49151, 49152, 99999}) {
+        TextOptions o;
+        o.font.size = points;
+        o.clipped = false;
+        const QImage image = drawn({QStringLiteral("H")}, o, box(190));
+        EXPECT_FALSE(image.isNull()) << points;
+    }
+}
+
 TEST_F(PainterTest, PdfEmbedsTheFonts)
 {
     struct Case
