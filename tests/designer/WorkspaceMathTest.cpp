@@ -166,14 +166,14 @@ TEST(BandArrangement, OtherBandsStayBetweenTheTopAndBottomBands)
     } rows[] = {{0, false}, {0, true}, {0.004, true}, {0.02, false}, {150000, false}};
     for (const auto &row : rows) {
         QList<BandSlot> bands{
-            {K::ReportTitle, 20, 60, -1},  {K::PageHeader, 100, 20, -1},
-            {K::ColumnHeader, 130, 20, -1}, {K::Other, 200, 20, -1},
+            {K::ReportTitle, 20, 60, -1},    {K::PageHeader, 100, 20, -1},
+            {K::ColumnHeader, 130, 20, -1},  {K::Other, 200, 20, -1},
             {K::ReportSummary, 300, 40, -1}, {K::ColumnFooter, 260, 20, -1},
             {K::Other, row.top, 20, -1},
         };
         const QList<int> order = bandOrder(bands, row.titleBeforeHeader);
-        EXPECT_EQ(order.mid(0, 3), row.titleBeforeHeader ? (QList<int>{0, 1, 2})
-                                                         : (QList<int>{1, 0, 2}))
+        EXPECT_EQ(order.mid(0, 3),
+                  row.titleBeforeHeader ? (QList<int>{0, 1, 2}) : (QList<int>{1, 0, 2}))
             << row.top;
         EXPECT_EQ(order.mid(5), (QList<int>{5, 4})) << row.top;
         const QList<double> tops = bandTops(bands, order, 18.9, 4, 3.77953, GridKind::Centimetres);
