@@ -192,6 +192,8 @@ TEST(GroupEditing, AConditionOpensAsWhatItIs)
         {R"(orders."Total")", M::DataField, 1, 1, R"(Orders."Total")"},
         // A field the source lacks, or anything else: an expression.
         {R"(Customers."Street")", M::Expression, 0, 0, R"(Customers."Street")"},
+        // The source's name in any case, the field's in its own.
+        {R"(Customers."city")", M::Expression, 0, 0, R"(Customers."city")"},
         {R"(Copy(<Customers."Name">, 1, 1))", M::Expression, 0, 0,
          R"(Copy(<Customers."Name">, 1, 1))"},
         {"  Year(<Date>)  ", M::Expression, 0, 0, "Year(<Date>)"},
@@ -200,8 +202,8 @@ TEST(GroupEditing, AConditionOpensAsWhatItIs)
     for (const Row &row : rows) {
         GroupEditing editing(kSources, QString::fromUtf8(row.condition));
         EXPECT_EQ(editing.mode(), row.mode) << row.condition;
-        EXPECT_EQ(editing.sourceIndex(), row.source) << row.condition;
-        EXPECT_EQ(editing.fieldIndex(), row.field) << row.condition;
+        EXPECT_EQ(editing.choice().sourceIndex(), row.source) << row.condition;
+        EXPECT_EQ(editing.choice().fieldIndex(), row.field) << row.condition;
         EXPECT_EQ(editing.condition(), QString::fromUtf8(row.result)) << row.condition;
         EXPECT_EQ(editing.isValid(), *row.result != 0) << row.condition;
     }
@@ -212,15 +214,15 @@ TEST(GroupEditing, ChoosingAFieldWritesItsReference)
     GroupEditing editing(kSources, QString());
     editing.setMode(GroupEditing::Mode::DataField);
     EXPECT_EQ(editing.condition(), QStringLiteral(R"(Customers."Name")"));
-    editing.chooseField(2);
+    editing.choice().chooseField(2);
     EXPECT_EQ(editing.condition(), QStringLiteral(R"(Customers."Company Name")"));
     // Another source starts at its first field.
-    editing.chooseSource(1);
+    editing.choice().chooseSource(1);
     EXPECT_EQ(editing.condition(), QStringLiteral(R"(Orders."Number")"));
-    editing.chooseField(7);   // no such field: stays
-    EXPECT_EQ(editing.fieldIndex(), 0);
+    editing.choice().chooseField(7);   // no such field: stays
+    EXPECT_EQ(editing.choice().fieldIndex(), 0);
     editing.setMode(GroupEditing::Mode::Expression);
-    editing.setExpression(QStringLiteral(" <Orders.\"Total\"> > 100 "));
+    editing.choice().setExpression(QStringLiteral(" <Orders.\"Total\"> > 100 "));
     EXPECT_EQ(editing.condition(), QStringLiteral("<Orders.\"Total\"> > 100"));
     // Without sources there is no field to choose.
     GroupEditing none({}, QString());
@@ -302,8 +304,8 @@ TEST(SystemTextEditing, BuildingAnAggregate)
     EXPECT_EQ(editing.text(), QStringLiteral("[Page#]"));
     editing.setMode(SystemTextEditing::Mode::Aggregate);
     EXPECT_EQ(editing.text(), QStringLiteral(R"([SUM(<Customers."Name">,MasterData1)])"));
-    editing.chooseSource(1);
-    editing.chooseField(1);
+    editing.choice().chooseSource(1);
+    editing.choice().chooseField(1);
     editing.chooseBand(1);
     editing.setFunction(SystemTextEditing::Avg);
     editing.setFlag(SystemTextEditing::Running, true);
@@ -316,7 +318,7 @@ TEST(SystemTextEditing, BuildingAnAggregate)
     editing.setFunction(SystemTextEditing::Max);
     editing.setValue(SystemTextEditing::Value::Expression);
     EXPECT_FALSE(editing.isValid());
-    editing.setExpression(QStringLiteral(" <Price> * <Qty> "));
+    editing.choice().setExpression(QStringLiteral(" <Price> * <Qty> "));
     EXPECT_EQ(editing.text(), QStringLiteral("[MAX(<Price> * <Qty>,DetailData1,1)]"));
     // No data band on the page: no aggregate.
     SystemTextEditing noBands(kVariables, {}, kSources, QString());

@@ -415,7 +415,7 @@ TEST(EditorDialogEdits, GroupDataBandAndSystemTextByDoubleClick)
     d.dialogs.group = [&opened](GroupEditing &e) {
         opened = e.condition();
         e.setMode(GroupEditing::Mode::DataField);
-        e.chooseField(1);
+        e.choice().chooseField(1);
         return true;
     };
     QByteArray before = saved(d.r.report);

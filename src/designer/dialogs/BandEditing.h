@@ -1,21 +1,8 @@
 #pragma once
 
-#include <QtCore/QList>
-#include <QtCore/QStringList>
-
-class TpgxReport;
+#include "designer/dialogs/FieldChoice.h"
 
 namespace pgx::designer {
-
-// A data source a dialog offers: its name as expressions use it (the user
-// name) and its fields.
-struct DataSourceChoice
-{
-    QString name;
-    QStringList fields;
-};
-// The report's data sets, in the order of its data-set list.
-QList<DataSourceChoice> dataSourceChoices(const TpgxReport &report);
 
 // The group dialog's rules: a group header breaks when its condition's
 // value changes; the condition is either a data field (Alias."Field") or
@@ -23,23 +10,17 @@ QList<DataSourceChoice> dataSourceChoices(const TpgxReport &report);
 class GroupEditing
 {
 public:
-    enum class Mode { DataField, Expression };
+    using Mode = FieldChoice::Kind;
 
     // A condition naming a field of one of `sources` opens on that field;
     // anything else opens as an expression, with the first source chosen.
     GroupEditing(QList<DataSourceChoice> sources, const QString &condition);
 
-    Mode mode() const { return m_mode; }
-    void setMode(Mode mode) { m_mode = mode; }
-    QStringList sourceNames() const;
-    int sourceIndex() const { return m_source; }
-    // Another source: its first field.
-    void chooseSource(int index);
-    QStringList fields() const;
-    int fieldIndex() const { return m_field; }
-    void chooseField(int index);
-    QString expression() const { return m_expression; }
-    void setExpression(const QString &text) { m_expression = text; }
+    Mode mode() const { return m_choice.kind(); }
+    void setMode(Mode mode) { m_choice.setKind(mode); }
+    // The source, field and expression.
+    FieldChoice &choice() { return m_choice; }
+    const FieldChoice &choice() const { return m_choice; }
 
     // Alias."Field" or the trimmed expression; empty when there is none.
     QString condition() const;
@@ -47,11 +28,7 @@ public:
     bool isValid() const { return !condition().isEmpty(); }
 
 private:
-    QList<DataSourceChoice> m_sources;
-    Mode m_mode = Mode::Expression;
-    int m_source = -1;
-    int m_field = -1;
-    QString m_expression;
+    FieldChoice m_choice;
 };
 
 // The data band's data-source chooser: one of the report's data sets, or

@@ -4,15 +4,14 @@
 #include "designer/dialogs/DialogWidgets.h"
 #include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/EditorDialogTexts.h"
+#include "designer/dialogs/FieldChoiceBox.h"
 
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace pgx::designer {
@@ -26,64 +25,19 @@ GroupEditorDialog::GroupEditorDialog(GroupEditing &editing, QWidget *parent)
     setWindowTitle(dialogText("edGroup"));
     auto *column = new QVBoxLayout(this);
     column->addWidget(new QLabel(dialogText("edBreakOn"), this));
-    m_byField = new QRadioButton(dialogText("edDataField"), this);
-    m_byField->setObjectName(QStringLiteral("DataFieldRB"));
-    column->addWidget(m_byField);
-    auto *fieldForm = new QFormLayout;
-    fieldForm->setContentsMargins(20, 0, 0, 0);
-    m_sources = new QComboBox(this);
-    m_sources->setObjectName(QStringLiteral("DataSetCB"));
-    m_fields = new QComboBox(this);
-    m_fields->setObjectName(QStringLiteral("DataFieldCB"));
-    fieldForm->addRow(dialogText("edDataSet"), m_sources);
-    fieldForm->addRow(dialogText("edField"), m_fields);
-    column->addLayout(fieldForm);
-    m_byExpression = new QRadioButton(dialogText("edExpression"), this);
-    m_byExpression->setObjectName(QStringLiteral("ExpressionRB"));
-    column->addWidget(m_byExpression);
-    m_expression = new QLineEdit(this);
-    m_expression->setObjectName(QStringLiteral("ExpressionE"));
-    column->addWidget(m_expression);
+    m_choice = new FieldChoiceBox(m_editing.choice(), this);
+    column->addWidget(m_choice);
     m_buttons = okCancel(this);
     column->addWidget(m_buttons);
 
-    connect(m_byField, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_filling)
-            return;
-        m_editing.setMode(on ? GroupEditing::Mode::DataField : GroupEditing::Mode::Expression);
-        refresh();
-    });
-    connect(m_sources, &QComboBox::activated, this, [this](int index) {
-        m_editing.chooseSource(index);
-        refresh();
-    });
-    connect(m_fields, &QComboBox::activated, this, [this](int index) {
-        m_editing.chooseField(index);
-        refresh();
-    });
-    connect(m_expression, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_editing.setExpression(text);
-        refresh(m_expression);
-    });
+    connect(m_choice, &FieldChoiceBox::edited, this, &GroupEditorDialog::refresh);
     refresh();
 }
 
 void GroupEditorDialog::refresh(QWidget *typing)
 {
-    m_filling = true;
-    const bool byField = m_editing.mode() == GroupEditing::Mode::DataField;
-    m_byField->setChecked(byField);
-    m_byExpression->setChecked(!byField);
-    m_byField->setEnabled(!m_editing.sourceNames().isEmpty());
-    showItems(m_sources, m_editing.sourceNames(), m_editing.sourceIndex());
-    showItems(m_fields, m_editing.fields(), m_editing.fieldIndex());
-    m_sources->setEnabled(byField);
-    m_fields->setEnabled(byField);
-    m_expression->setEnabled(!byField);
-    if (typing != m_expression)
-        m_expression->setText(m_editing.expression());
+    m_choice->refresh(true, typing);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_editing.isValid());
-    m_filling = false;
 }
 
 DataBandEditorDialog::DataBandEditorDialog(DataBandEditing &editing, QWidget *parent)

@@ -26,6 +26,7 @@ class QSpinBox;
 namespace pgx::designer {
 
 class DataBandEditing;
+class FieldChoiceBox;
 class FormatEditing;
 class FrameEditing;
 class GroupEditing;
@@ -91,13 +92,8 @@ public:
 
 private:
     GroupEditing &m_editing;
-    QRadioButton *m_byField = nullptr;
-    QRadioButton *m_byExpression = nullptr;
-    QComboBox *m_sources = nullptr;
-    QComboBox *m_fields = nullptr;
-    QLineEdit *m_expression = nullptr;
+    FieldChoiceBox *m_choice = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
-    bool m_filling = false;
 };
 
 class DataBandEditorDialog : public QDialog
@@ -132,11 +128,7 @@ private:
     QListWidget *m_variables = nullptr;
     QComboBox *m_function = nullptr;
     QComboBox *m_band = nullptr;
-    QRadioButton *m_byField = nullptr;
-    QRadioButton *m_byExpression = nullptr;
-    QComboBox *m_sources = nullptr;
-    QComboBox *m_fields = nullptr;
-    QLineEdit *m_expression = nullptr;
+    FieldChoiceBox *m_value = nullptr;
     QCheckBox *m_countInvisible = nullptr;
     QCheckBox *m_running = nullptr;
     QLineEdit *m_text = nullptr;

@@ -1,6 +1,7 @@
 #include "designer/dialogs/DialogWidgets.h"
 #include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/EditorDialogTexts.h"
+#include "designer/dialogs/FieldChoiceBox.h"
 #include "designer/dialogs/SystemTextEditing.h"
 
 #include <QtWidgets/QCheckBox>
@@ -47,21 +48,8 @@ SystemTextDialog::SystemTextDialog(SystemTextEditing &editing, QWidget *parent)
     m_band->setObjectName(QStringLiteral("DataBandCB"));
     m_band->addItems(m_editing.dataBands());
     form->addRow(dialogText("edBand"), m_band);
-    m_byField = new QRadioButton(dialogText("edDataField"), aggregate);
-    m_byField->setObjectName(QStringLiteral("DataFieldRB"));
-    form->addRow(m_byField);
-    m_sources = new QComboBox(aggregate);
-    m_sources->setObjectName(QStringLiteral("DataSetCB"));
-    form->addRow(dialogText("edDataSet"), m_sources);
-    m_fields = new QComboBox(aggregate);
-    m_fields->setObjectName(QStringLiteral("DataFieldCB"));
-    form->addRow(dialogText("edField"), m_fields);
-    m_byExpression = new QRadioButton(dialogText("edExpression"), aggregate);
-    m_byExpression->setObjectName(QStringLiteral("ExpressionRB"));
-    form->addRow(m_byExpression);
-    m_expression = new QLineEdit(aggregate);
-    m_expression->setObjectName(QStringLiteral("ExpressionE"));
-    form->addRow(m_expression);
+    m_value = new FieldChoiceBox(m_editing.choice(), aggregate);
+    form->addRow(m_value);
     m_countInvisible = new QCheckBox(dialogText("edCountInvisible"), aggregate);
     m_countInvisible->setObjectName(QStringLiteral("CountInvisibleCB"));
     form->addRow(m_countInvisible);
@@ -101,24 +89,7 @@ SystemTextDialog::SystemTextDialog(SystemTextEditing &editing, QWidget *parent)
         m_editing.chooseBand(index);
         refresh();
     });
-    connect(m_byField, &QRadioButton::toggled, this, [this](bool on) {
-        if (m_filling)
-            return;
-        m_editing.setValue(on ? Editing::Value::DataField : Editing::Value::Expression);
-        refresh();
-    });
-    connect(m_sources, &QComboBox::activated, this, [this](int index) {
-        m_editing.chooseSource(index);
-        refresh();
-    });
-    connect(m_fields, &QComboBox::activated, this, [this](int index) {
-        m_editing.chooseField(index);
-        refresh();
-    });
-    connect(m_expression, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_editing.setExpression(text);
-        refresh(m_expression);
-    });
+    connect(m_value, &FieldChoiceBox::edited, this, &SystemTextDialog::refresh);
     connect(m_countInvisible, &QCheckBox::toggled, this, [this](bool on) {
         if (m_filling)
             return;
@@ -146,22 +117,11 @@ void SystemTextDialog::refresh(QWidget *typing)
 
     const bool aggregate = !variable;
     const bool hasValue = aggregate && m_editing.hasValue();
-    const bool byField = m_editing.value() == Editing::Value::DataField;
     m_function->setEnabled(aggregate);
     m_function->setCurrentIndex(int(m_editing.function()));
     m_band->setEnabled(aggregate);
     m_band->setCurrentIndex(m_editing.bandIndex());
-    m_byField->setEnabled(hasValue && !m_editing.sourceNames().isEmpty());
-    m_byExpression->setEnabled(hasValue);
-    m_byField->setChecked(byField);
-    m_byExpression->setChecked(!byField);
-    showItems(m_sources, m_editing.sourceNames(), m_editing.sourceIndex());
-    showItems(m_fields, m_editing.fields(), m_editing.fieldIndex());
-    m_sources->setEnabled(hasValue && byField);
-    m_fields->setEnabled(hasValue && byField);
-    m_expression->setEnabled(hasValue && !byField);
-    if (typing != m_expression)
-        m_expression->setText(m_editing.expression());
+    m_value->refresh(hasValue, typing);
     m_countInvisible->setEnabled(aggregate);
     m_countInvisible->setChecked(m_editing.flags() & Editing::CountInvisible);
     m_running->setEnabled(aggregate);

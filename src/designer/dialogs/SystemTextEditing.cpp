@@ -2,7 +2,6 @@
 
 #include "designer/inspector/ValueTexts.h"
 #include "engine/aggregates/AggregateCalls.h"
-#include "report/data/FieldReference.h"
 
 namespace pgx::designer {
 
@@ -32,10 +31,8 @@ int indexIgnoringCase(const QStringList &list, const QString &text)
 SystemTextEditing::SystemTextEditing(QStringList variables, QStringList dataBands,
                                      QList<DataSourceChoice> sources, const QString &text)
     : m_variables(std::move(variables)), m_bands(std::move(dataBands)),
-      m_sources(std::move(sources))
+      m_value(std::move(sources), Value::DataField, QString())
 {
-    if (!m_sources.isEmpty())
-        chooseSource(0);
     const QString t = text.trimmed();
     if (!t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
         return;
@@ -64,19 +61,10 @@ void SystemTextEditing::readAggregate(const QString &call)
     if (m_function == Count)
         return;
     const QString value = found.args.value(0).trimmed();
-    m_value = Value::Expression;
-    m_expression = value;
-    if (value.startsWith(QLatin1Char('<')) && value.endsWith(QLatin1Char('>')))
-        if (const auto field = data::splitFieldReference(value.mid(1, value.size() - 2)))
-            for (int s = 0; s < m_sources.size(); ++s)
-                if (m_sources[s].name.compare(field->first, Qt::CaseInsensitive) == 0
-                    && m_sources[s].fields.contains(field->second)) {
-                    m_value = Value::DataField;
-                    m_source = s;
-                    m_field = int(m_sources[s].fields.indexOf(field->second));
-                    m_expression.clear();
-                    return;
-                }
+    const bool field = value.startsWith(QLatin1Char('<')) && value.endsWith(QLatin1Char('>'))
+        && m_value.chooseFieldReference(value.mid(1, value.size() - 2));
+    m_value.setKind(field ? Value::DataField : Value::Expression);
+    m_value.setExpression(field ? QString() : value);
 }
 
 void SystemTextEditing::setMode(Mode mode)
@@ -108,42 +96,12 @@ void SystemTextEditing::setFlag(Flag flag, bool on)
     m_flags = on ? m_flags | flag : m_flags & ~flag;
 }
 
-QStringList SystemTextEditing::sourceNames() const
-{
-    QStringList names;
-    for (const DataSourceChoice &source : m_sources)
-        names << source.name;
-    return names;
-}
-
-void SystemTextEditing::chooseSource(int index)
-{
-    if (index < 0 || index >= m_sources.size())
-        return;
-    m_source = index;
-    m_field = m_sources[index].fields.isEmpty() ? -1 : 0;
-}
-
-QStringList SystemTextEditing::fields() const
-{
-    return m_source < 0 ? QStringList() : m_sources[m_source].fields;
-}
-
-void SystemTextEditing::chooseField(int index)
-{
-    if (index >= 0 && index < fields().size())
-        m_field = index;
-}
-
 QString SystemTextEditing::valueText() const
 {
-    if (m_value == Value::Expression)
-        return m_expression.trimmed();
-    if (m_source < 0 || m_field < 0)
-        return {};
-    return QLatin1Char('<')
-        + data::fieldReference(m_sources[m_source].name, m_sources[m_source].fields[m_field])
-        + QLatin1Char('>');
+    if (value() == Value::Expression)
+        return m_value.expression().trimmed();
+    const QString field = m_value.fieldReference();
+    return field.isEmpty() ? field : QLatin1Char('<') + field + QLatin1Char('>');
 }
 
 QString SystemTextEditing::text() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/dialogs/BandEditing.h"
+#include "designer/dialogs/FieldChoice.h"
 
 #include <QtCore/QStringList>
 
@@ -15,7 +15,7 @@ public:
     enum class Mode { Variable, Aggregate };
     enum Function { Sum, Avg, Min, Max, Count };
     // The aggregate's value: a data field or an expression of one's own.
-    enum class Value { DataField, Expression };
+    using Value = FieldChoice::Kind;
     // The flags of an aggregate call.
     enum Flag { CountInvisible = 1, Running = 2 };
 
@@ -46,16 +46,11 @@ public:
 
     // The value COUNT has none.
     bool hasValue() const { return m_function != Count; }
-    Value value() const { return m_value; }
-    void setValue(Value value) { m_value = value; }
-    QStringList sourceNames() const;
-    int sourceIndex() const { return m_source; }
-    void chooseSource(int index);
-    QStringList fields() const;
-    int fieldIndex() const { return m_field; }
-    void chooseField(int index);
-    QString expression() const { return m_expression; }
-    void setExpression(const QString &text) { m_expression = text; }
+    Value value() const { return m_value.kind(); }
+    void setValue(Value value) { m_value.setKind(value); }
+    // The value's source, field and expression.
+    FieldChoice &choice() { return m_value; }
+    const FieldChoice &choice() const { return m_value; }
 
     // The object's text: "[" variable "]", or "[" FUNCTION "(" value ","
     // band ["," flags] ")]" with the value left out for COUNT and the flags
@@ -69,16 +64,12 @@ private:
 
     QStringList m_variables;
     QStringList m_bands;
-    QList<DataSourceChoice> m_sources;
     Mode m_mode = Mode::Variable;
     int m_variable = 0;
     Function m_function = Sum;
     int m_band = 0;
     int m_flags = 0;
-    Value m_value = Value::DataField;
-    int m_source = -1;
-    int m_field = -1;
-    QString m_expression;
+    FieldChoice m_value;
 };
 
 }   // namespace pgx::designer
