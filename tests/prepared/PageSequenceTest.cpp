@@ -36,18 +36,9 @@ TEST(PageSequence, GivesThePagesTheCacheBuildsInListOrderAndLeavesTheFileCacheAl
 {
     QTemporaryDir temp;
     PreparedReport r;
-    r.report.engineOptions()->useFileCache = true;
-    r.report.engineOptions()->maxMemSize = 0;   // swap at every page
-    r.report.engineOptions()->tempDir = temp.path();
-    r.report.previewOptions()->pagesInCache = 1;
+    r.swapEveryPage(temp.path(), 1);
     r.run(6, 2);
-    TpgxXMLItem *pages = r.store.document().root()->findItem("previewpages");
-    const auto places = [pages] {
-        QList<qint64> offsets;   // -1: in memory
-        for (int i = 0; i < pages->count(); ++i)
-            offsets << (pages->items(i)->inMemory() ? -1 : qint64(pages->items(i)->offset()));
-        return offsets;
-    };
+    const auto places = [&r] { return pageOffsets(r.store); };
     QList<QByteArray> expected;
     for (int i = 0; i < 6; ++i)
         expected << described(r.store.getPage(i));
@@ -88,10 +79,7 @@ TEST(PageSequence, PagesAskedOfTheStoreMeanwhileLeaveTheBuilderItsNode)
 {
     QTemporaryDir temp;
     PreparedReport r;
-    r.report.engineOptions()->useFileCache = true;
-    r.report.engineOptions()->maxMemSize = 0;
-    r.report.engineOptions()->tempDir = temp.path();
-    r.report.previewOptions()->pagesInCache = 1;
+    r.swapEveryPage(temp.path(), 1);
     r.run(8, 2);
     QList<QByteArray> expected;
     for (int i = 0; i < 8; ++i)

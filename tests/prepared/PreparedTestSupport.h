@@ -3,7 +3,9 @@
 // A report with one page of bands and views, and a store filled through its
 // own interface the way the engine fills it: a page, then bands with their
 // views as they stand for one row.
+#include "persist/XMLItem.h"
 #include "prepared/TpgxPreviewPages.h"
+#include "report/root/ReportOptions.h"
 #include "report/views/ViewTestSupport.h"
 
 #include "report/views/TpgxLineView.h"
@@ -86,6 +88,16 @@ struct PreparedReport : ViewReport
         amount->setText(QStringLiteral("[Amount]"));
     }
 
+    // Pages go to a temporary file in `tempDir` as soon as they are added,
+    // and the cache holds `pagesInCache` built pages.
+    void swapEveryPage(const QString &tempDir, int pagesInCache)
+    {
+        report.engineOptions()->useFileCache = true;
+        report.engineOptions()->maxMemSize = 0;
+        report.engineOptions()->tempDir = tempDir;
+        report.previewOptions()->pagesInCache = pagesInCache;
+    }
+
     void printRow(double top, const QString &nameText, const QString &amountText)
     {
         band->setTop(top);
@@ -115,6 +127,17 @@ inline QByteArray nodeName(TpgxPreviewPages &store, int page, int object)
 {
     TpgxXMLItem *pages = store.document().root()->findItem("previewpages");
     return pages->items(page)->items(object)->name();
+}
+
+// Where each page node stands in its store's file; -1 for one in memory.
+// A page written again moves to the file's end.
+inline QList<qint64> pageOffsets(TpgxPreviewPages &store)
+{
+    const TpgxXMLItem *pages = store.document().root()->findItem("previewpages");
+    QList<qint64> offsets;
+    for (int i = 0; i < pages->count(); ++i)
+        offsets << (pages->items(i)->inMemory() ? -1 : qint64(pages->items(i)->offset()));
+    return offsets;
 }
 
 // A view of a built page by name; null when there is none.

@@ -278,10 +278,7 @@ TEST(PreviewPages, PagesBeyondTheSecondSwapToTheTemporaryFile)
 {
     QTemporaryDir temp;
     PreparedReport r;
-    r.report.engineOptions()->useFileCache = true;
-    r.report.engineOptions()->maxMemSize = 0;   // swap at every page
-    r.report.engineOptions()->tempDir = temp.path();
-    r.report.previewOptions()->pagesInCache = 2;
+    r.swapEveryPage(temp.path(), 2);
     r.run(6, 2);
     TpgxXMLItem *pages = r.store.document().root()->findItem("previewpages");
     QList<bool> inMemory;
@@ -308,19 +305,9 @@ TEST(PreviewPages, UnchangedPagesAreNotWrittenBackToTheTemporaryFile)
 {
     QTemporaryDir temp;
     PreparedReport r;
-    r.report.engineOptions()->useFileCache = true;
-    r.report.engineOptions()->maxMemSize = 0;
-    r.report.engineOptions()->tempDir = temp.path();
-    r.report.previewOptions()->pagesInCache = 1;
+    r.swapEveryPage(temp.path(), 1);
     r.run(6, 2);
-    // Where each page stands in the file: a page written again moves to its end.
-    TpgxXMLItem *pages = r.store.document().root()->findItem("previewpages");
-    const auto places = [pages] {
-        QList<qint64> offsets;   // -1: in memory
-        for (int i = 0; i < pages->count(); ++i)
-            offsets << (pages->items(i)->inMemory() ? -1 : qint64(pages->items(i)->offset()));
-        return offsets;
-    };
+    const auto places = [&r] { return pageOffsets(r.store); };
     const auto buildAll = [&r] {
         for (int i = 0; i < 6; ++i)
             ASSERT_TRUE(r.store.getPage(i)) << i;
