@@ -115,7 +115,8 @@ bool TpgxReport::loadFromFile(const QString &fileName, bool raiseIfMissing)
 
 void TpgxReport::loadFromStream(QIODevice *stream)
 {
-    // 1-2: a fresh error list; what the program set up stays across the load.
+    // Steps 1-2 (see the header): a fresh error list; what the program set
+    // up stays across the load.
     clearErrors();
     clearWarnings();
     m_passwordRejected = false;
@@ -127,7 +128,7 @@ void TpgxReport::loadFromStream(QIODevice *stream)
     const bool storeInDFM = m_storeInDFM;
     const QPoint position = m_designPosition;
 
-    // 3-4: the template, then a data page when it has none.
+    // Steps 3-4: the template, then a data page when it has none.
     {
         std::optional<QMutexLocker<QMutex>> lock;
         if (kept.enableThreadSafe)
@@ -136,7 +137,7 @@ void TpgxReport::loadFromStream(QIODevice *stream)
     }
     pgx::datasets::relinkByName(this);
 
-    // 5: the kept values back.
+    // Step 5: the kept values back.
     kept.restore(m_engineOptions, m_previewOptions);
     m_iniFile = iniFile;
     m_preview = preview;
@@ -145,10 +146,10 @@ void TpgxReport::loadFromStream(QIODevice *stream)
     m_storeInDFM = storeInDFM;
     m_designPosition = position;
 
-    // 6: the stored password is scrambled.
+    // Step 6: the password is stored scrambled.
     m_reportOptions.password = pgx::password::unscramble(m_reportOptions.password);
 
-    // 7: errors are reported unless the password is refused, which empties
+    // Step 7: errors are reported unless the password is refused, which empties
     // the report silently.
     if (m_restoring || kept.enableThreadSafe || passwordCheckPasses(m_reportOptions.password)) {
         reportErrors();
@@ -249,7 +250,8 @@ bool TpgxReport::passwordCheckPasses(const QString &password)
 
 void TpgxReport::saveToStream(QIODevice *stream, bool saveChildren, bool writeDefaults)
 {
-    // 1-2: the password scrambled and the preview detached while writing.
+    // Steps 1-2 (see the header): the password scrambled and the preview
+    // detached while writing.
     const QString password = m_reportOptions.password;
     m_reportOptions.acceptedPassword = password;
     m_reportOptions.password = pgx::password::scramble(password);
@@ -267,7 +269,7 @@ void TpgxReport::saveToStream(QIODevice *stream, bool saveChildren, bool writeDe
         }
     } restore{*this, password, preview};
 
-    // 3: a descendant writes only what differs from its ancestor, the
+    // Step 3: a descendant writes only what differs from its ancestor, the
     // root compared with the ancestor's root.
     pgx::TpgxXMLSerializer serializer(stream);
     serializer.setWriteAllValues(writeDefaults);

@@ -211,15 +211,29 @@ public:
 
     // Empties the report and forgets the file name; a missing file gives
     // false (or throws pgx::Error when raiseIfMissing); an existing file that
-    // cannot be opened throws pgx::Error. See LoadFromStream.
+    // cannot be opened throws pgx::Error. See loadFromStream.
     bool loadFromFile(const QString &fileName, bool raiseIfMissing = false);
-    // Reads a template: the options kept across a load, a "Data" page for
-    // templates without one, the password check (a failure empties the
-    // report) and the errors reported at the end. A stream that is no
-    // template leaves the report empty and its message in Errors.
+    // Reads a template, in these steps:
+    //  1. the error and warning lists emptied;
+    //  2. what the program set up put aside: the engine and preview options
+    //     the template does not decide, IniFile, the preview, the progress
+    //     switches, StoreInDFM and the design position;
+    //  3. the template read by the serializer (under its load lock when the
+    //     thread-safe option is set);
+    //  4. a "Data" page added first when the template has none;
+    //  5. what step 2 put aside put back;
+    //  6. the stored (scrambled) password unscrambled;
+    //  7. the errors reported, unless the password check fails, which
+    //     empties the report silently.
+    // A stream that is no template leaves the report empty and its message
+    // in Errors.
     void loadFromStream(QIODevice *stream) override;
-    // Writes the template with the password scrambled; the preview control
-    // is never written.
+    // Writes the template, in these steps:
+    //  1. the password scrambled for the time of writing;
+    //  2. the preview detached for the time of writing, so it is never
+    //     written (both put back by RAII, also when writing throws);
+    //  3. the tree written; a descendant writes only what differs from its
+    //     ancestor, its root compared with the ancestor's root.
     void saveToStream(QIODevice *stream, bool saveChildren = true,
                       bool writeDefaults = false) override;
     // Writes a temporary file beside the target and renames it over it.
