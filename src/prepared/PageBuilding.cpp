@@ -7,10 +7,10 @@
 #include "meta/ClassRegistry.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
+#include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/ReportOptions.h"
 #include "report/root/TpgxReport.h"
-#include "report/bands/TpgxBand.h"
 #include "report/views/TpgxPictureView.h"
 #include "report/views/TpgxView.h"
 

@@ -59,25 +59,23 @@ void TpgxPreviewPages::drawPage(TpgxReportPage *page, int index, QPainter *canva
     // restore of the painter, that is for every object: a third of the
     // page's content and of the time spent compressing it.
     const bool deviceIsPaper = canvas->paintEngine()
-                               && canvas->paintEngine()->type() == QPaintEngine::Pdf
-                               && offsetX == 0 && offsetY == 0;
+        && canvas->paintEngine()->type() == QPaintEngine::Pdf && offsetX == 0 && offsetY == 0;
     if (!onPrinter && !deviceIsPaper)
         canvas->setClipRect(paper, canvas->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     page->drawBackground(canvas, scaleX, scaleY, offsetX, offsetY);
     const double x0 = offsetX + page->leftMargin() * kPg01cm * scaleX;
     const double y0 = offsetY + page->topMargin() * kPg01cm * scaleY;
     const QRectF clip = canvas->hasClipping() ? canvas->clipBoundingRect()
-                        : deviceIsPaper       ? paper
+        : deviceIsPaper                       ? paper
                                               : QRectF();
     const int total = count();
     for (TpgxComponent *object : page->allObjects()) {
         auto *view = qobject_cast<TpgxView *>(object);
         if (!view || (onPrinter && !view->printable()))
             continue;
-        const QRectF box(x0 + view->absLeft() * scaleX - kDrawSlack,
-                         y0 + view->absTop() * scaleY - kDrawSlack,
-                         view->width() * scaleX + 2 * kDrawSlack,
-                         view->height() * scaleY + 2 * kDrawSlack);
+        const QRectF box(
+            x0 + view->absLeft() * scaleX - kDrawSlack, y0 + view->absTop() * scaleY - kDrawSlack,
+            view->width() * scaleX + 2 * kDrawSlack, view->height() * scaleY + 2 * kDrawSlack);
         if (!clip.isNull() && !clip.intersects(box))
             continue;
         if (auto *memo = qobject_cast<TpgxCustomMemoView *>(view))

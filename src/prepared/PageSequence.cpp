@@ -56,9 +56,8 @@ void PageSequence::schedule()
         return;
     }
     m_pages.m_nodeInUse = node;
-    m_builder.run([task = std::make_shared<decltype(task)>(std::move(task)), node] {
-        (*task)(node);
-    });
+    m_builder.run(
+        [task = std::make_shared<decltype(task)>(std::move(task)), node] { (*task)(node); });
 }
 
 void PageSequence::release(const Pending &pending)

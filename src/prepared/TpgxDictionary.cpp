@@ -18,8 +18,7 @@ QString TpgxDictionary::prefixFor(const TpgxComponent &object)
 {
     if (qobject_cast<const TpgxBand *>(&object))
         return QStringLiteral("b");
-    const QString stem
-        = pgx::classNameStem(QString::fromLatin1(object.metaObject()->className()));
+    const QString stem = pgx::classNameStem(QString::fromLatin1(object.metaObject()->className()));
     return stem.isEmpty() ? QStringLiteral("o") : stem.left(1).toLower();
 }
 
@@ -40,8 +39,7 @@ QString TpgxDictionary::add(const QString &sourcePath, TpgxComponent *copy,
     return alias;
 }
 
-void TpgxDictionary::addAlias(const QString &alias, const QString &sourcePath,
-                              TpgxComponent *copy)
+void TpgxDictionary::addAlias(const QString &alias, const QString &sourcePath, TpgxComponent *copy)
 {
     m_aliases.insert(alias, int(m_entries.size()));
     m_entries.append({sourcePath, copy});

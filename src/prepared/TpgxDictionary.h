@@ -16,8 +16,8 @@ class TpgxDictionary
 public:
     struct Entry
     {
-        QString sourcePath;                // "Page" + source page index + "." + name
-        TpgxComponent *copy = nullptr;     // the source copy
+        QString sourcePath;              // "Page" + source page index + "." + name
+        TpgxComponent *copy = nullptr;   // the source copy
     };
 
     // The first free number for `prefix`: from 10000 halve while the alias

@@ -141,9 +141,8 @@ public:
     void drawPage(int index, QPainter *canvas, double scaleX, double scaleY, double offsetX,
                   double offsetY, bool onPrinter = false, int copyNumber = 0);
     // The same for `page`, built from page `index` (a PageSequence's page).
-    void drawPage(TpgxReportPage *page, int index, QPainter *canvas, double scaleX,
-                  double scaleY, double offsetX, double offsetY, bool onPrinter = false,
-                  int copyNumber = 0);
+    void drawPage(TpgxReportPage *page, int index, QPainter *canvas, double scaleX, double scaleY,
+                  double offsetX, double offsetY, bool onPrinter = false, int copyNumber = 0);
 
     // --- files ----------------------------------------------------------------
     // Empty on success, else the reason.
@@ -211,8 +210,8 @@ private:
     QMutex m_parsedLock;   // a PageSequence builds pages on its own thread
     QMutex m_sourceLock;
     const pgx::TpgxXMLItem *m_nodeInUse = nullptr;   // by that thread
-    std::vector<QByteArray> m_pictures;   // saved picture data
-    std::list<CachedPage> m_pageCache;    // most recently used first
+    std::vector<QByteArray> m_pictures;              // saved picture data
+    std::list<CachedPage> m_pageCache;               // most recently used first
     int m_currentPage = -1;
     AddAction m_addAction = AddAction::Append;
     int m_firstPage = -1;

@@ -83,8 +83,7 @@ TEST(AlignCommand, AlignTopsLinesUpAcrossBands)
     c->setName(QStringLiteral("C"));
     c->setBounds(10, 3, 20, 10);
     const double refAbsTop = f.ref->absTop();
-    const QHash<TpgxComponent *, QRectF> bounds
-        = alignedBounds(AlignKind::Tops, {f.ref, c}, {});
+    const QHash<TpgxComponent *, QRectF> bounds = alignedBounds(AlignKind::Tops, {f.ref, c}, {});
     ASSERT_TRUE(bounds.contains(c));
     // C's top on the page comes to R's, above its own band.
     EXPECT_NEAR(bounds[c].top() + band2->absTop(), refAbsTop, 1e-9);

@@ -17,16 +17,11 @@ TEST(Zoom, TypedZoomIsPerCentHeldWithinOneAndTwenty)
         std::optional<double> scale;
     };
     const Row rows[] = {
-        {"150", 1.5},
-        {"150 %", 1.5},
-        {" 75% ", 0.75},
-        {"12,5", 0.125},
-        {"0", 1.0},      // no scale of 0
-        {"-50", 1.0},    // nor a negative one
-        {"5000", 20.0},  // at most 20 times
-        {"", std::nullopt},
-        {"big", std::nullopt},
-        {"1e400", std::nullopt},
+        {"150", 1.5},       {"150 %", 1.5},        {" 75% ", 0.75},         {"12,5", 0.125},
+        {"0", 1.0},       // no scale of 0
+        {"-50", 1.0},     // nor a negative one
+        {"5000", 20.0},   // at most 20 times
+        {"", std::nullopt}, {"big", std::nullopt}, {"1e400", std::nullopt},
     };
     for (const Row &row : rows)
         EXPECT_EQ(zoomFor(QString::fromLatin1(row.typed), {}, {}), row.scale) << row.typed;

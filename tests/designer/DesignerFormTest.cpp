@@ -224,8 +224,8 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
     const QStringList typed{QStringLiteral("Changed by hand")};
     const QPoint on
         = workspace->toWidget(QPointF(memo->absLeft() + 3, memo->absTop() + 3)).toPoint();
-    QMouseEvent hover(QEvent::MouseMove, on, workspace->mapToGlobal(on), Qt::NoButton,
-                      Qt::NoButton, Qt::AltModifier);
+    QMouseEvent hover(QEvent::MouseMove, on, workspace->mapToGlobal(on), Qt::NoButton, Qt::NoButton,
+                      Qt::AltModifier);
     QApplication::sendEvent(workspace, &hover);
     QTest::mouseClick(workspace, Qt::LeftButton, Qt::AltModifier, on);
     TInplaceMemo *editor = workspace->inplaceEditor();

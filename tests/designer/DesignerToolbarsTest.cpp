@@ -140,8 +140,11 @@ TEST(DesignerToolbars, ZoomBoxAndUnitsPanel)
         const char *typed;
         double scale;
         const char *shown;
-    } rows[] = {{"150", 1.5, "150%"}, {"80 %", 0.8, "80%"}, {"0", 1.0, "100%"},
-                {"5000", 20.0, "2000%"}, {"zoom", 20.0, "2000%"}};
+    } rows[] = {{"150", 1.5, "150%"},
+                {"80 %", 0.8, "80%"},
+                {"0", 1.0, "100%"},
+                {"5000", 20.0, "2000%"},
+                {"zoom", 20.0, "2000%"}};
     for (const auto &row : rows) {
         zoom->setCurrentText(QString::fromLatin1(row.typed));
         QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
@@ -260,7 +263,8 @@ TEST(DesignerToolbars, DeletePageNeedsASecondReportPageAndFitToGridASelection)
     QAction *fit = d.form->action(DesignerCommand::FitToGrid);
     EXPECT_FALSE(fit->isEnabled()) << "only the page is selected";
     designer::DesignerModel &model = d.form->model();
-    TpgxComponent *memo = model.insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 100, 20));
+    TpgxComponent *memo
+        = model.insertObject(QStringLiteral("TpgxMemoView"), QRectF(10, 10, 100, 20));
     ASSERT_TRUE(memo);
     const double step = model.grid().stepX;
     memo->setBounds(step * 1.3, step * 2, step * 0.4, step);

@@ -39,8 +39,12 @@ TEST(FrameEditing, ChangesTheCopyLineByLine)
     const auto black = std::array<TColor, 4>{0, 0, 0, 0};
     const auto ones = std::array{1.0, 1.0, 1.0, 1.0};
     const Row rows[] = {
-        {"all sides", [](FrameEditing &e) { e.setAllSides(true); return true; }, true, 15, solid,
-         black, ones},
+        {"all sides",
+         [](FrameEditing &e) {
+             e.setAllSides(true);
+             return true;
+         },
+         true, 15, solid, black, ones},
         {"all, then no top",
          [](FrameEditing &e) {
              e.setAllSides(true);
@@ -49,21 +53,60 @@ TEST(FrameEditing, ChangesTheCopyLineByLine)
          },
          true, 1 | 2 | 8, solid, black, ones},
         // The frame's own style is every line's.
-        {"dashed, all lines", [](FrameEditing &e) { e.setStyle(Lines::All, S::fsDash); return true; },
-         true, 0, {S::fsDash, S::fsDash, S::fsDash, S::fsDash}, black, ones},
-        {"dotted left only", [](FrameEditing &e) { e.setStyle(Lines::Left, S::fsDot); return true; },
-         true, 0, {S::fsDot, S::fsSolid, S::fsSolid, S::fsSolid}, black, ones},
-        {"red bottom", [](FrameEditing &e) { e.setColor(Lines::Bottom, 255); return true; }, true,
-         0, solid, {0, 0, 0, 255}, ones},
-        {"half width, comma", [](FrameEditing &e) { return e.setWidthText(Lines::All, "0,5"); },
-         true, 0, solid, black, {0.5, 0.5, 0.5, 0.5}},
-        {"right 2.5", [](FrameEditing &e) { return e.setWidthText(Lines::Right, " 2.5 "); }, true,
-         0, solid, black, {1, 1, 2.5, 1}},
+        {"dashed, all lines",
+         [](FrameEditing &e) {
+             e.setStyle(Lines::All, S::fsDash);
+             return true;
+         },
+         true,
+         0,
+         {S::fsDash, S::fsDash, S::fsDash, S::fsDash},
+         black,
+         ones},
+        {"dotted left only",
+         [](FrameEditing &e) {
+             e.setStyle(Lines::Left, S::fsDot);
+             return true;
+         },
+         true,
+         0,
+         {S::fsDot, S::fsSolid, S::fsSolid, S::fsSolid},
+         black,
+         ones},
+        {"red bottom",
+         [](FrameEditing &e) {
+             e.setColor(Lines::Bottom, 255);
+             return true;
+         },
+         true,
+         0,
+         solid,
+         {0, 0, 0, 255},
+         ones},
+        {"half width, comma",
+         [](FrameEditing &e) { return e.setWidthText(Lines::All, "0,5"); },
+         true,
+         0,
+         solid,
+         black,
+         {0.5, 0.5, 0.5, 0.5}},
+        {"right 2.5",
+         [](FrameEditing &e) { return e.setWidthText(Lines::Right, " 2.5 "); },
+         true,
+         0,
+         solid,
+         black,
+         {1, 1, 2.5, 1}},
         // As the Frame toolbar's box: nothing below 0.1, text that is no number refused.
-        {"zero width", [](FrameEditing &e) { return e.setWidthText(Lines::Top, "0"); }, true, 0,
-         solid, black, {1, 0.1, 1, 1}},
-        {"no number", [](FrameEditing &e) { return e.setWidthText(Lines::All, "thick"); }, false,
-         0, solid, black, ones},
+        {"zero width",
+         [](FrameEditing &e) { return e.setWidthText(Lines::Top, "0"); },
+         true,
+         0,
+         solid,
+         black,
+         {1, 0.1, 1, 1}},
+        {"no number", [](FrameEditing &e) { return e.setWidthText(Lines::All, "thick"); }, false, 0,
+         solid, black, ones},
     };
     for (const Row &row : rows) {
         TpgxFrame original;
@@ -135,11 +178,15 @@ TEST(FormatEditing, CategoriesPresetsAndSamples)
              e.choosePreset(1);
          },
          K::Boolean, "No,Yes", "", "Yes", 1},
-        {"text", number, [](FormatEditing &e) { e.setKind(K::Text); }, K::Text, "", "", "Text",
-         -1},
+        {"text", number, [](FormatEditing &e) { e.setKind(K::Text); }, K::Text, "", "", "Text", -1},
         // The same category keeps one's own format.
-        {"same category", {K::Numeric, "%5.3f", ""},
-         [](FormatEditing &e) { e.setKind(K::Numeric); }, K::Numeric, "%5.3f", "", "1234.560",
+        {"same category",
+         {K::Numeric, "%5.3f", ""},
+         [](FormatEditing &e) { e.setKind(K::Numeric); },
+         K::Numeric,
+         "%5.3f",
+         "",
+         "1234.560",
          -1},
         {"a long separator is refused", number,
          [](FormatEditing &e) { EXPECT_FALSE(e.setDecimalSeparator(QStringLiteral("ab"))); },
@@ -234,8 +281,7 @@ TEST(DataBandEditing, SourcesSortedAfterNoneAndTheRowCount)
 {
     registerDesignerEditors();
     DataBandEditing editing({"Orders", "customers", "Items"}, QStringLiteral("Customers"), 3);
-    EXPECT_EQ(editing.entries(),
-              (QStringList{"(Not assigned)", "customers", "Items", "Orders"}));
+    EXPECT_EQ(editing.entries(), (QStringList{"(Not assigned)", "customers", "Items", "Orders"}));
     EXPECT_EQ(editing.index(), 1);
     EXPECT_EQ(editing.source(), QStringLiteral("customers"));
     EXPECT_FALSE(editing.hasRowCount());
@@ -243,8 +289,8 @@ TEST(DataBandEditing, SourcesSortedAfterNoneAndTheRowCount)
     EXPECT_TRUE(editing.source().isEmpty());
     EXPECT_TRUE(editing.hasRowCount());
     EXPECT_EQ(editing.rowCountText(), QStringLiteral("3"));
-    const std::pair<const char *, bool> texts[] = {
-        {" 7 ", true}, {"-1", false}, {"seven", false}, {"", false}, {"0", true}};
+    const std::pair<const char *, bool> texts[]
+        = {{" 7 ", true}, {"-1", false}, {"seven", false}, {"", false}, {"0", true}};
     int expected = 3;
     for (const auto &[text, ok] : texts) {
         EXPECT_EQ(editing.setRowCountText(QLatin1String(text)), ok) << text;
@@ -258,8 +304,8 @@ TEST(DataBandEditing, SourcesSortedAfterNoneAndTheRowCount)
 
 // --- system texts ---------------------------------------------------------------------------
 
-const QStringList kVariables{"Date", "Time", "Page", "Page#", "TotalPages", "TotalPages#",
-                             "Line", "Line#", "CopyName#"};
+const QStringList kVariables{"Date",        "Time", "Page",  "Page#",    "TotalPages",
+                             "TotalPages#", "Line", "Line#", "CopyName#"};
 
 TEST(SystemTextEditing, ATextOpensAsWhatItIs)
 {

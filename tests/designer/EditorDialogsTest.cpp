@@ -378,7 +378,8 @@ TEST(EditorDialogEdits, DisplayFormatSkipsObjectsThatMayNotBeModified)
     };
     const QByteArray before = saved(d.r.report);
     // The text object's menu item "Display Format..." (tag 1).
-    const std::unique_ptr<TpgxComponentEditor> editor = pgxComponentEditors().create(*d.memo, d.env);
+    const std::unique_ptr<TpgxComponentEditor> editor
+        = pgxComponentEditors().create(*d.memo, d.env);
     EXPECT_TRUE(editor->runMenuItem(1, false));
     for (const char *name : {"Memo1", "Sys1"}) {
         const TpgxFormat *f = d.find<TpgxCustomMemoView>(QLatin1String(name))->displayFormat();

@@ -114,20 +114,33 @@ TEST(FormatCommand, EachTagChangesWhatTakesIt)
          [](auto &m, auto &) { return m.font()->size() == 1; }},
         {"italic", kItalic, toggle(true), 1,
          [](auto &m, auto &) { return m.font()->style() == TpgxFont::fsItalic; }},
-        {"centre: text objects only", kAlignCenter, {}, 1,
+        {"centre: text objects only",
+         kAlignCenter,
+         {},
+         1,
          [](auto &m, auto &) { return m.hAlign() == TpgxCustomMemoView::haCenter; }},
-        {"justify", kAlignBlock, {}, 1,
+        {"justify",
+         kAlignBlock,
+         {},
+         1,
          [](auto &m, auto &) { return m.hAlign() == TpgxCustomMemoView::haBlock; }},
-        {"middle", kAlignMiddle, {}, 1,
+        {"middle",
+         kAlignMiddle,
+         {},
+         1,
          [](auto &m, auto &) { return m.vAlign() == TpgxCustomMemoView::vaCenter; }},
         {"top line: not for lines", kFrameTop, toggle(true), 1,
          [](auto &m, auto &l) {
              return m.frame()->typ() == TpgxFrame::ftTop && !l.frame()->typ();
          }},
-        {"all lines", kFrameAll, {}, 1,
+        {"all lines",
+         kFrameAll,
+         {},
+         1,
          [](auto &m, auto &) {
              return m.frame()->typ()
-                 == (TpgxFrame::ftLeft | TpgxFrame::ftRight | TpgxFrame::ftTop | TpgxFrame::ftBottom);
+                 == (TpgxFrame::ftLeft | TpgxFrame::ftRight | TpgxFrame::ftTop
+                     | TpgxFrame::ftBottom);
          }},
         {"frame width with a comma, lines too", kFrameWidth, text("0,5"), 2,
          [](auto &m, auto &l) {

@@ -76,14 +76,56 @@ TEST(PageSearch, ReplaceInCodeOffersEachOccurrenceFromTheCaret)
         const char *why;
     };
     const Row rows[] = {
-        {"x := total; total := total", 0, "total", "sum", {A::Yes, A::No, A::Yes},
-         "x := sum; total := sum", 2, 3, 22, "Yes and No one at a time"},
-        {"x := total; total := total", 0, "total", "sum", {A::No, A::All},
-         "x := total; sum := sum", 2, 2, 22, "All asks no more"},
-        {"x := total; total := total", 12, "TOTAL", "sum", {A::All},
-         "x := total; sum := sum", 2, 1, 22, "from the caret, case ignored"},
-        {"Total total", 0, "total", "sum", {A::All}, "Total sum", 1, 1, 9, "case matters when asked"},
-        {"a a", 0, "a", "aa", {A::All}, "aa aa", 2, 1, 5, "a replacement holding the text is not searched again"},
+        {"x := total; total := total",
+         0,
+         "total",
+         "sum",
+         {A::Yes, A::No, A::Yes},
+         "x := sum; total := sum",
+         2,
+         3,
+         22,
+         "Yes and No one at a time"},
+        {"x := total; total := total",
+         0,
+         "total",
+         "sum",
+         {A::No, A::All},
+         "x := total; sum := sum",
+         2,
+         2,
+         22,
+         "All asks no more"},
+        {"x := total; total := total",
+         12,
+         "TOTAL",
+         "sum",
+         {A::All},
+         "x := total; sum := sum",
+         2,
+         1,
+         22,
+         "from the caret, case ignored"},
+        {"Total total",
+         0,
+         "total",
+         "sum",
+         {A::All},
+         "Total sum",
+         1,
+         1,
+         9,
+         "case matters when asked"},
+        {"a a",
+         0,
+         "a",
+         "aa",
+         {A::All},
+         "aa aa",
+         2,
+         1,
+         5,
+         "a replacement holding the text is not searched again"},
         {"one two", 0, "two", "2", {A::Cancel}, "one two", 0, 1, -1, "Cancel stops at once"},
         {"one two", 0, "three", "3", {}, "one two", 0, 0, -1, "nothing found"},
         {"one two", 99, "one", "1", {}, "one two", 0, 0, -1, "a caret past the end finds nothing"},
@@ -95,13 +137,13 @@ TEST(PageSearch, ReplaceInCodeOffersEachOccurrenceFromTheCaret)
         const Qt::CaseSensitivity cs = QByteArray(row.why).contains("case matters")
             ? Qt::CaseSensitive
             : Qt::CaseInsensitive;
-        const CodeReplacement done = replaceInCode(
-            text, row.from, QString::fromLatin1(row.find), QString::fromLatin1(row.with), cs,
-            [&](const QString &question) {
-                ++asked;
-                EXPECT_EQ(question, replaceQuestion(QString::fromLatin1(row.find)));
-                return answers.isEmpty() ? A::Cancel : answers.takeFirst();
-            });
+        const CodeReplacement done
+            = replaceInCode(text, row.from, QString::fromLatin1(row.find),
+                            QString::fromLatin1(row.with), cs, [&](const QString &question) {
+                                ++asked;
+                                EXPECT_EQ(question, replaceQuestion(QString::fromLatin1(row.find)));
+                                return answers.isEmpty() ? A::Cancel : answers.takeFirst();
+                            });
         EXPECT_EQ(text, QString::fromLatin1(row.result)) << row.why;
         EXPECT_EQ(done.replaced, row.replaced) << row.why;
         EXPECT_EQ(done.found, row.asked > 0) << row.why;
@@ -165,8 +207,9 @@ TEST(PageSearch, ReplaceAsksAndAllGoesToTheEndInOneStep)
         EXPECT_EQ(s.memo3->text(), "total of totals\r\n");
         bool found = true;
         PageSearch none(*s.model, QStringLiteral("xyz"), false);
-        EXPECT_EQ(none.replace(QStringLiteral("x"),
-                               [](const QString &) { return PageSearch::Answer::All; }, &found),
+        EXPECT_EQ(none.replace(
+                      QStringLiteral("x"), [](const QString &) { return PageSearch::Answer::All; },
+                      &found),
                   0);
         EXPECT_FALSE(found);
     }

@@ -13,7 +13,7 @@ TEST(ScriptLanguage, FileTypesFollowTheLanguage)
         int index;
         const char *extension;
     } rows[] = {{"PascalScript", 1, "pas"}, {"C++Script", 2, "cpp"}, {"JScript", 3, "js"},
-                {"BasicScript", 4, "vb"},   {"SQL", 5, ""},         {"", 5, ""}};
+                {"BasicScript", 4, "vb"},   {"SQL", 5, ""},          {"", 5, ""}};
     for (const auto &row : rows) {
         const ScriptFileType type = scriptFileType(QString::fromLatin1(row.language));
         EXPECT_EQ(type.filterIndex, row.index) << row.language;

@@ -1,5 +1,5 @@
-#include "DesignerTestSupport.h"
 #include "../support/GoldenImage.h"
+#include "DesignerTestSupport.h"
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"

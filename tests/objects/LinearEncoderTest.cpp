@@ -1,8 +1,8 @@
 // The linear encoder: texts as encoded and shown, widths in modules, the
 // module widths of whole symbols worked out by hand from the standards,
 // the ratio limits and the messages for texts a symbology cannot encode.
-#include "objects/barcode/CheckDigits.h"
 #include "objects/barcode/LinearEncoder.h"
+#include "objects/barcode/CheckDigits.h"
 #include "platform/Error.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,7 @@ QString widthsOf(const QString &elements)
     return out;
 }
 
-LinearSymbol encode(TpgxBarcodeType type, const char *text, bool checksum = false,
-                    double ratio = 2)
+LinearSymbol encode(TpgxBarcodeType type, const char *text, bool checksum = false, double ratio = 2)
 {
     LinearOptions o;
     o.checksum = checksum;
@@ -63,11 +62,11 @@ TEST(LinearEncoder, textsAndWidths)
         // UPC-E: the check digit of the UPC-A expansion (04210000526 -> 4).
         {T::bcCodeUPC_E0, "425261", false, "4252614", 51},
         {T::bcCodeUPC_E0, "4252610", true, "4252614", 51},
-        {T::bcCodeUPC_E0, "123456", true, "1234565", 51},   // 01234500006 -> 5
-        {T::bcCodeUPC_E1, "425261", false, "4252611", 51},  // 14210000526 -> 1
+        {T::bcCodeUPC_E0, "123456", true, "1234565", 51},    // 01234500006 -> 5
+        {T::bcCodeUPC_E1, "425261", false, "4252611", 51},   // 14210000526 -> 1
         {T::bcCodeUPC_Supp5, "52495", false, "52495", 47},
-        {T::bcCodeUPC_Supp5, "52495", true, "524951", 47},  // 5x3+2x9+4x3+9x9+5x3 = 141
-        {T::bcCodeUPC_Supp2, "7", true, "071", 20},         // 0x9+7x3 = 21
+        {T::bcCodeUPC_Supp5, "52495", true, "524951", 47},   // 5x3+2x9+4x3+9x9+5x3 = 141
+        {T::bcCodeUPC_Supp2, "7", true, "071", 20},          // 0x9+7x3 = 21
         // An odd count gets a leading zero instead of losing a digit.
         {T::bcCode_2_5_interleaved, "12345", false, "012345", 4 + 3 * 14 + 4},
         {T::bcCode_2_5_interleaved, "12", false, "12", 22},
@@ -75,7 +74,7 @@ TEST(LinearEncoder, textsAndWidths)
         {T::bcCode_2_5_matrix, "1", false, "1", 23},   // ratio at least 2.25
         {T::bcCode39, "A", false, "A", 38},
         {T::bcCode39, "CODE39", true, "CODE39", 9 * 13 - 1},   // start, 6, check, stop
-        {T::bcCode39Extended, "a", false, "a", 51},   // "+A"
+        {T::bcCode39Extended, "a", false, "a", 51},            // "+A"
         {T::bcCode93, "A", false, "A", 46},
         {T::bcCode93Extended, "a", false, "a", 55},   // "(+)A"
         {T::bcCode128B, "A", false, "A", 46},
@@ -110,35 +109,65 @@ TEST(LinearEncoder, wholeSymbolsInModuleWidths)
         // Code 128 C "12345" pairs as 01 23 45: start C (105) 211232, 01
         // 222122, 23 312131, 45 113123, check (105 + 1 + 2x23 + 3x45) mod 103
         // = 81 121142, stop 2331112.
-        {T::bcCode128C, "12345", false, "211232222122312131113123121142" "2331112"},
+        {T::bcCode128C, "12345", false,
+         "211232222122312131113123121142"
+         "2331112"},
         // EAN-128 C "10": start C, FNC1 (102) 411131, 10 221312, check (105 +
         // 102 + 2x10) mod 103 = 21 213212, stop.
-        {T::bcCodeEAN128C, "10", false, "211232411131221312213212" "2331112"},
+        {T::bcCodeEAN128C, "10", false,
+         "211232411131221312213212"
+         "2331112"},
         // Code 39 "CODE39" + check W (12+24+13+14+3+9 = 75, 75 mod 43 = 32):
         // ..., then W = WWWNNNNNN as 2 2 2 1 1 1 1 1 1, gap, stop "*".
         {T::bcCode39, "W", true,
-         "121121211" "1" "222111111" "1" "222111111" "1" "121121211"},
+         "121121211"
+         "1"
+         "222111111"
+         "1"
+         "222111111"
+         "1"
+         "121121211"},
         // Code 93 "A": start 111141, A 211113, C = 10 (211113), K = 2x10 +
         // 10 = 30 mod 47 = 30 (U 221121), stop 1111411.
-        {T::bcCode93, "A", false, "111141211113211113221121" "1111411"},
+        {T::bcCode93, "A", false,
+         "111141211113211113221121"
+         "1111411"},
         // Interleaved 2 of 5 "12": start NNNN; 1 = WNNNW on the bars, 2 =
         // NWNNW on the spaces; stop WNN.
-        {T::bcCode_2_5_interleaved, "12", false, "1111" "2112111122" "211"},
+        {T::bcCode_2_5_interleaved, "12", false,
+         "1111"
+         "2112111122"
+         "211"},
         // EAN-8 "12345670": guard 111, 1-4 from set A (2221 2122 1411
         // 1132), centre 11111, 5-8 from set C (1231 1114 1312 3211), guard.
         {T::bcCodeEAN8, "12345670", false,
-         "111" "2221212214111132" "11111" "1231111413123211" "111"},
+         "111"
+         "2221212214111132"
+         "11111"
+         "1231111413123211"
+         "111"},
         // UPC-E0 "425261" check 4: parity EoEEoo (B A B B A A): 4 B 1231,
         // 2 A 2122, 5 B 2311... set B is set C reversed: 4 = 1132 reversed
         // 2311, 2 A 2122, 5 B 1321, 2 B 2212, 6 A 1114, 1 A 2221; guard
         // 111111.
         {T::bcCodeUPC_E0, "425261", false,
-         "111" "231121221321221211142221" "111111"},
+         "111"
+         "231121221321221211142221"
+         "111111"},
         // Supplement 2 "12": 12 mod 4 = 0, parity AA: start 112, 1 A 2221,
         // separator 11, 2 A 2122.
-        {T::bcCodeUPC_Supp2, "12", false, "112" "2221" "11" "2122"},
+        {T::bcCodeUPC_Supp2, "12", false,
+         "112"
+         "2221"
+         "11"
+         "2122"},
         // Codabar "1": start A 0011010, gap, 1 0000110, gap, stop B 0101001.
-        {T::bcCodeCodabar, "1", false, "1122121" "1" "1111221" "1" "1212112"},
+        {T::bcCodeCodabar, "1", false,
+         "1122121"
+         "1"
+         "1111221"
+         "1"
+         "1212112"},
     };
     for (const PatternCase &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " as " + symbologyName(c.type).toStdString());
@@ -153,20 +182,43 @@ TEST(LinearEncoder, elementStringsOfUnreadSymbologies)
     const PatternCase cases[] = {
         // Industrial 2 of 5 "1": start 606050; 1 = WNNNW, each element a
         // bar ("6" wide, "5" narrow) and a narrow space; stop 605060.
-        {T::bcCode_2_5_industrial, "1", false, "606050" "6050505060" "605060"},
+        {T::bcCode_2_5_industrial, "1", false,
+         "606050"
+         "6050505060"
+         "605060"},
         // Matrix 2 of 5 "7": start 705050; 7 = NNNWW as bar, space, bar,
         // space, bar: 5 0 5 1 6, then the gap 0; stop 70505.
-        {T::bcCode_2_5_matrix, "7", false, "705050" "50516" "0" "70505"},
+        {T::bcCode_2_5_matrix, "7", false,
+         "705050"
+         "50516"
+         "0"
+         "70505"},
         // MSI "1234": start 60; each digit four bits, 0 = 51, 1 = 60: 1 =
         // 0001, 2 = 0010, 3 = 0011, 4 = 0100; check 4 (from the right: 4x2 =
         // 8, 3, 2x2 = 4, 1: 16, 10 - 6 = 4); stop 515.
         {T::bcCodeMSI, "1234", false,
-         "60" "51515160" "51516051" "51516060" "51605151" "51605151" "515"},
+         "60"
+         "51515160"
+         "51516051"
+         "51516060"
+         "51605151"
+         "51605151"
+         "515"},
         // MSI "123": 3x2 = 6, 2, 1x2 = 2: 10, check 0 = 0000.
-        {T::bcCodeMSI, "123", false, "60" "51515160" "51516051" "51516060" "51515151" "515"},
+        {T::bcCodeMSI, "123", false,
+         "60"
+         "51515160"
+         "51516051"
+         "51516060"
+         "51515151"
+         "515"},
         // PostNet "12": start 51; 1 = 00011, 2 = 00101, "A1" short, "51"
         // tall; stop 5.
-        {T::bcCodePostNet, "12", false, "51" "A1A1A15151" "A1A151A151" "5"},
+        {T::bcCodePostNet, "12", false,
+         "51"
+         "A1A1A15151"
+         "A1A151A151"
+         "5"},
     };
     for (const PatternCase &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " as " + symbologyName(c.type).toStdString());

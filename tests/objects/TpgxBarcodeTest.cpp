@@ -133,10 +133,8 @@ TEST(TpgxBarcode, encodingAgainNeverChangesTheText)
     // Texts that take a check digit the symbol does not carry as data: fed
     // back, they would get a second one or be too long.
     const Settings cases[] = {
-        {T::bcCodeEAN128C, "0123456789012", true},
-        {T::bcCodeEAN128B, "12345", true},
-        {T::bcCodeUPC_Supp2, "12", true},
-        {T::bcCodeUPC_Supp5, "52495", true},
+        {T::bcCodeEAN128C, "0123456789012", true}, {T::bcCodeEAN128B, "12345", true},
+        {T::bcCodeUPC_Supp2, "12", true},          {T::bcCodeUPC_Supp5, "52495", true},
         {T::bcCode_2_5_interleaved, "123"},
     };
     for (const Settings &c : cases) {

@@ -4,8 +4,8 @@
 #include "PreparedTestSupport.h"
 
 #include "persist/XMLItem.h"
-#include "platform/Error.h"
 #include "persist/serializer/XMLSerializer.h"
+#include "platform/Error.h"
 #include "prepared/PageSequence.h"
 #include "report/root/ReportOptions.h"
 
@@ -174,7 +174,8 @@ TEST(PageSequence, FaultsOfAPageAreTheStoresErrors)
     TpgxReportPage *first = sequence.next();
     ASSERT_TRUE(first);
     EXPECT_TRUE(sequence.next());
-    EXPECT_TRUE(r.store.errors().contains(QStringLiteral("Unknown object TNoSuchView on a prepared page")))
+    EXPECT_TRUE(
+        r.store.errors().contains(QStringLiteral("Unknown object TNoSuchView on a prepared page")))
         << r.store.errors().join(u'|').toStdString();
 }
 

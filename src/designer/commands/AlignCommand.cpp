@@ -36,12 +36,12 @@ void spaceEvenly(const QList<TpgxComponent *> &objects, bool horizontal,
                  QHash<TpgxComponent *, QRectF> &result)
 {
     QList<TpgxComponent *> sorted = objects;
-    const auto position = [horizontal](const TpgxComponent *o) {
-        return horizontal ? o->left() : o->top();
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const TpgxComponent *a, const TpgxComponent *b) {
-        return std::llround(position(a)) < std::llround(position(b));
-    });
+    const auto position
+        = [horizontal](const TpgxComponent *o) { return horizontal ? o->left() : o->top(); };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const TpgxComponent *a, const TpgxComponent *b) {
+                         return std::llround(position(a)) < std::llround(position(b));
+                     });
     const double step = (position(sorted.last()) - position(sorted.first())) / (sorted.size() - 1);
     double previous = position(sorted.first());
     for (qsizetype i = 1; i + 1 < sorted.size(); ++i) {
@@ -99,8 +99,7 @@ int alignMinimum(AlignKind kind)
     }
 }
 
-QHash<TpgxComponent *, QRectF> alignedBounds(AlignKind kind,
-                                             const QList<TpgxComponent *> &objects,
+QHash<TpgxComponent *, QRectF> alignedBounds(AlignKind kind, const QList<TpgxComponent *> &objects,
                                              const QSizeF &area)
 {
     QHash<TpgxComponent *, QRectF> result;
@@ -145,7 +144,8 @@ QHash<TpgxComponent *, QRectF> alignedBounds(AlignKind kind,
 
 bool align(DesignerModel &model, AlignKind kind, const QSizeF &area)
 {
-    const QHash<TpgxComponent *, QRectF> bounds = alignedBounds(kind, model.selectedObjects(), area);
+    const QHash<TpgxComponent *, QRectF> bounds
+        = alignedBounds(kind, model.selectedObjects(), area);
     if (bounds.isEmpty())
         return false;
     model.moveSize(bounds);
@@ -169,7 +169,8 @@ bool fitToGrid(DesignerModel &model)
 {
     QHash<TpgxComponent *, QRectF> bounds;
     for (TpgxComponent *object : model.selectedObjects()) {
-        const QRectF fitted = fittedToGrid(boundsOf(*object), model.grid().stepX, model.grid().stepY);
+        const QRectF fitted
+            = fittedToGrid(boundsOf(*object), model.grid().stepX, model.grid().stepY);
         if (fitted != boundsOf(*object))
             bounds.insert(object, fitted);
     }

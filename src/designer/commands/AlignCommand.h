@@ -32,8 +32,7 @@ inline constexpr int kAlignKindCount = 12;
 // `objects`, the first being the reference; objects that keep theirs are
 // left out. `area` is what centring uses for an object without a band
 // parent (the workspace's size divided by the scale).
-QHash<TpgxComponent *, QRectF> alignedBounds(AlignKind kind,
-                                             const QList<TpgxComponent *> &objects,
+QHash<TpgxComponent *, QRectF> alignedBounds(AlignKind kind, const QList<TpgxComponent *> &objects,
                                              const QSizeF &area);
 // How many objects the button needs selected.
 int alignMinimum(AlignKind kind);

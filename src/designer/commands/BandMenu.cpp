@@ -12,10 +12,10 @@ namespace {
 
 // The band class table, indexed by tag (and by tag - 100).
 constexpr const char *kBandClasses[] = {
-    "TpgxReportTitle",   "TpgxReportSummary", "TpgxPageHeader",    "TpgxPageFooter",
-    "TpgxHeader",        "TpgxFooter",        "TpgxMasterData",    "TpgxDetailData",
-    "TpgxSubdetailData", "TpgxDataBand4",     "TpgxDataBand5",     "TpgxDataBand6",
-    "TpgxGroupHeader",   "TpgxGroupFooter",   "TpgxChild",         "TpgxColumnHeader",
+    "TpgxReportTitle",   "TpgxReportSummary", "TpgxPageHeader", "TpgxPageFooter",
+    "TpgxHeader",        "TpgxFooter",        "TpgxMasterData", "TpgxDetailData",
+    "TpgxSubdetailData", "TpgxDataBand4",     "TpgxDataBand5",  "TpgxDataBand6",
+    "TpgxGroupHeader",   "TpgxGroupFooter",   "TpgxChild",      "TpgxColumnHeader",
     "TpgxColumnFooter",  "TpgxOverlay",
 };
 constexpr int kBandClassCount = int(std::size(kBandClasses));
@@ -75,7 +75,8 @@ bool bandMenuItemEnabled(const TpgxPage &page, int tag)
         return true;
     const QByteArray className = kBandClasses[tag];
     for (const TpgxComponent *object : page.objects())
-        if (qobject_cast<const TpgxBand *>(object) && className == object->metaObject()->className())
+        if (qobject_cast<const TpgxBand *>(object)
+            && className == object->metaObject()->className())
             return false;
     return true;
 }

@@ -25,7 +25,10 @@ const QList<BandMenuItem> &bandMenuItems();
 // The class a tag inserts, and whether the band is vertical; empty for an
 // unknown tag.
 QString bandClassOfTag(int tag);
-inline bool isVerticalBandTag(int tag) { return tag >= 100; }
+inline bool isVerticalBandTag(int tag)
+{
+    return tag >= 100;
+}
 
 // Whether the item is offered on `page`: a page has at most one report
 // title, report summary, page header, page footer, column header and

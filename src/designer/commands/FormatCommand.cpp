@@ -67,7 +67,8 @@ TpgxFont::TpgxFontStyle fontStyleOf(int tag)
 
 bool FormatCommand::rereadsToolbars(int tag)
 {
-    return tag == kFrameAll || tag == kFrameNone || (tag >= kDotMatrixFirst && tag <= kFontSettings);
+    return tag == kFrameAll || tag == kFrameNone
+        || (tag >= kDotMatrixFirst && tag <= kFontSettings);
 }
 
 bool FormatCommand::clearsStyle(int tag)
@@ -115,7 +116,8 @@ int FormatCommand::apply(int tag, const FormatInput &input)
             return 0;
         frameWidth = *width;
     }
-    if ((tag == kFontName && input.text.trimmed().isEmpty()) || (tag == kFontSettings && !input.font))
+    if ((tag == kFontName && input.text.trimmed().isEmpty())
+        || (tag == kFontSettings && !input.font))
         return 0;
 
     DesignerModel::ModifiedBy by(m_model, m_view);
@@ -169,8 +171,9 @@ bool FormatCommand::applyTo(QObject &object, int tag, const FormatInput &input, 
         else if (tag == kFontSettings)
             changed.assign(*input.font);
         else
-            changed.setStyle(input.on ? changed.style() | fontStyleOf(tag)
-                                      : changed.style() & ~TpgxFont::TpgxFontStyles(fontStyleOf(tag)));
+            changed.setStyle(input.on
+                                 ? changed.style() | fontStyleOf(tag)
+                                 : changed.style() & ~TpgxFont::TpgxFontStyles(fontStyleOf(tag)));
         font->assign(changed);
         if (hasProperty(object, "ParentFont"))
             object.setProperty("ParentFont", false);
@@ -182,7 +185,7 @@ bool FormatCommand::applyTo(QObject &object, int tag, const FormatInput &input, 
     case kAlignBlock:
         if (!text)
             return false;
-        text->setHAlign(tag == kAlignLeft       ? TpgxCustomMemoView::haLeft
+        text->setHAlign(tag == kAlignLeft         ? TpgxCustomMemoView::haLeft
                             : tag == kAlignCenter ? TpgxCustomMemoView::haCenter
                             : tag == kAlignRight  ? TpgxCustomMemoView::haRight
                                                   : TpgxCustomMemoView::haBlock);
@@ -192,7 +195,7 @@ bool FormatCommand::applyTo(QObject &object, int tag, const FormatInput &input, 
     case kAlignBottom:
         if (!text)
             return false;
-        text->setVAlign(tag == kAlignTop      ? TpgxCustomMemoView::vaTop
+        text->setVAlign(tag == kAlignTop          ? TpgxCustomMemoView::vaTop
                             : tag == kAlignMiddle ? TpgxCustomMemoView::vaCenter
                                                   : TpgxCustomMemoView::vaBottom);
         return true;
@@ -230,8 +233,8 @@ bool FormatCommand::applyTo(QObject &object, int tag, const FormatInput &input, 
         if (tag == kFrameColor)
             frame->setColor(input.color);
         else if (tag == kFrameStyle)
-            frame->setStyle(TpgxFrameLine::TpgxFrameStyle(
-                std::clamp(input.value, int(TpgxFrameLine::fsSolid), int(TpgxFrameLine::fsDouble))));
+            frame->setStyle(TpgxFrameLine::TpgxFrameStyle(std::clamp(
+                input.value, int(TpgxFrameLine::fsSolid), int(TpgxFrameLine::fsDouble))));
         else if (tag == kFrameWidth)
             frame->setWidth(frameWidth);
         else

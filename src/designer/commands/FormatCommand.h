@@ -52,11 +52,11 @@ enum FormatTag {
 // What the control carrying the tag gives.
 struct FormatInput
 {
-    QString text;                   // font name, font size, frame width, style name
-    bool on = false;                // a toggle's new state
-    TColor color = 0;               // font, fill and frame colour
-    int value = 0;                  // frame style, rotation angle
-    const TpgxFont *font = nullptr;  // Font Settings
+    QString text;                     // font name, font size, frame width, style name
+    bool on = false;                  // a toggle's new state
+    TColor color = 0;                 // font, fill and frame colour
+    int value = 0;                    // frame style, rotation angle
+    const TpgxFont *font = nullptr;   // Font Settings
 };
 
 // The one formatting handler of the Text and Frame toolbars: applies a tag
@@ -68,8 +68,7 @@ class FormatCommand
 public:
     FormatCommand(DesignerModel &model, TSampleFormat *sample, QObject *view)
         : m_model(model), m_sample(sample), m_view(view)
-    {
-    }
+    { }
 
     // The number of objects changed (0: nothing done, no undo step).
     int apply(int tag, const FormatInput &input);

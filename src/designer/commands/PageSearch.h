@@ -18,8 +18,7 @@ QString replaceQuestion(const QString &text);
 // Every occurrence of `find` in `text` replaced by `with`, the search going
 // on after each replacement (so a replacement that holds the search text
 // is not searched again). The number replaced.
-int replaceEvery(QString &text, const QString &find, const QString &with,
-                 Qt::CaseSensitivity cs);
+int replaceEvery(QString &text, const QString &find, const QString &with, Qt::CaseSensitivity cs);
 
 // Replace in the code: walks the occurrences of `find` in `text` from the
 // character position `from`. Each is offered by `ask` (the question of
@@ -29,9 +28,9 @@ int replaceEvery(QString &text, const QString &find, const QString &with,
 // not searched again.
 struct CodeReplacement
 {
-    int replaced = 0;    // occurrences replaced
-    bool found = false;  // anything was found at all
-    int caret = -1;      // after the last occurrence dealt with; -1: none
+    int replaced = 0;     // occurrences replaced
+    bool found = false;   // anything was found at all
+    int caret = -1;       // after the last occurrence dealt with; -1: none
 };
 enum class ReplaceAnswer { Yes, No, Cancel, All };
 CodeReplacement replaceInCode(QString &text, int from, const QString &find, const QString &with,
@@ -48,9 +47,9 @@ public:
     using Ask = std::function<Answer(const QString &question)>;
 
     PageSearch(DesignerModel &model, const QString &text, bool caseSensitive)
-        : m_model(model), m_text(text), m_cs(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
-    {
-    }
+        : m_model(model), m_text(text),
+          m_cs(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
+    { }
 
     // The next text object holding the text, selected; null when there is
     // none after the last one found.

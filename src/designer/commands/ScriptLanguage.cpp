@@ -34,11 +34,10 @@ ScriptFileType scriptFileType(const QString &language)
 
 QString scriptFileFilter(const QString &language)
 {
-    QStringList filters{QStringLiteral("PascalScript files (*.pas)"),
-                        QStringLiteral("C++Script files (*.cpp)"),
-                        QStringLiteral("JScript files (*.js)"),
-                        QStringLiteral("BasicScript files (*.vb)"),
-                        QStringLiteral("All files (*)")};
+    QStringList filters{
+        QStringLiteral("PascalScript files (*.pas)"), QStringLiteral("C++Script files (*.cpp)"),
+        QStringLiteral("JScript files (*.js)"), QStringLiteral("BasicScript files (*.vb)"),
+        QStringLiteral("All files (*)")};
     filters.move(scriptFileType(language).filterIndex - 1, 0);
     return filters.join(QLatin1String(";;"));
 }
@@ -46,7 +45,8 @@ QString scriptFileFilter(const QString &language)
 QString withScriptExtension(const QString &fileName, const QString &language)
 {
     const QString extension = scriptFileType(language).extension;
-    if (extension.isEmpty() || fileName.isEmpty() || QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
+    if (extension.isEmpty() || fileName.isEmpty()
+        || QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
         return fileName;
     return fileName + QLatin1Char('.') + extension;
 }

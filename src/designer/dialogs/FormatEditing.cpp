@@ -75,8 +75,8 @@ QStringList FormatEditing::presetTexts() const
         }
         views::DisplayFormat f = m_format;
         f.formatStr = preset;
-        texts << views::applyFormat(sampleValue(m_format.kind), f) + QLatin1String("  (")
-                + preset + QLatin1Char(')');
+        texts << views::applyFormat(sampleValue(m_format.kind), f) + QLatin1String("  (") + preset
+                + QLatin1Char(')');
     }
     return texts;
 }

@@ -51,7 +51,15 @@ QList<TpgxReportPage *> pagesSharingSettings(TpgxReportPage &page);
 class PageOptionsEditing
 {
 public:
-    enum class Length { Width, Height, LeftMargin, TopMargin, RightMargin, BottomMargin, ColumnWidth };
+    enum class Length {
+        Width,
+        Height,
+        LeftMargin,
+        TopMargin,
+        RightMargin,
+        BottomMargin,
+        ColumnWidth
+    };
     static constexpr int kLengthCount = 7;
 
     PageOptionsEditing(const TpgxCustomPrinter &printer, DesignUnits units,

@@ -107,8 +107,9 @@ QString SystemTextEditing::valueText() const
 QString SystemTextEditing::text() const
 {
     if (m_mode == Mode::Variable)
-        return m_variables.isEmpty() ? QString()
-                                     : QLatin1Char('[') + m_variables[m_variable] + QLatin1Char(']');
+        return m_variables.isEmpty()
+            ? QString()
+            : QLatin1Char('[') + m_variables[m_variable] + QLatin1Char(']');
     QStringList args;
     if (hasValue()) {
         const QString value = valueText();
@@ -119,8 +120,8 @@ QString SystemTextEditing::text() const
     args << m_bands[m_band];
     if (m_flags)
         args << QString::number(m_flags);
-    return QLatin1Char('[') + kFunctions[m_function] + QLatin1Char('(') + args.join(QLatin1Char(','))
-        + QLatin1String(")]");
+    return QLatin1Char('[') + kFunctions[m_function] + QLatin1Char('(')
+        + args.join(QLatin1Char(',')) + QLatin1String(")]");
 }
 
 }   // namespace pgx::designer

@@ -23,8 +23,8 @@ public:
     // of the data bands an aggregate may total (those of the object's
     // page). The current text opens as what it is; any other text opens on
     // the first variable.
-    SystemTextEditing(QStringList variables, QStringList dataBands,
-                      QList<DataSourceChoice> sources, const QString &text);
+    SystemTextEditing(QStringList variables, QStringList dataBands, QList<DataSourceChoice> sources,
+                      const QString &text);
 
     Mode mode() const { return m_mode; }
     // No data band, no aggregate.

@@ -355,8 +355,8 @@ void registerPropertyEditors()
 
     // Editors with a dialog of their own.
     editors.registerEditor(QStringLiteral("TpgxFrame"), nullptr, {}, make<FrameEditor>());
-    editors.registerEditor({}, &TpgxCustomMemoView::staticMetaObject, QStringLiteral("DisplayFormat"),
-                           make<DisplayFormatEditor>());
+    editors.registerEditor({}, &TpgxCustomMemoView::staticMetaObject,
+                           QStringLiteral("DisplayFormat"), make<DisplayFormatEditor>());
     editors.registerEditor({}, &TpgxGroupHeader::staticMetaObject, QStringLiteral("Condition"),
                            make<GroupConditionEditor>());
     editors.registerEditor({}, &TpgxDataBand::staticMetaObject, QStringLiteral("DataSet"),

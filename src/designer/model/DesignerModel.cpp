@@ -129,8 +129,7 @@ void DesignerModel::select(const QList<TpgxComponent *> &objects)
     emit selectionChanged();
 }
 
-TpgxComponent *DesignerModel::insertObject(const QString &className, const QRectF &rect,
-                                           int flags)
+TpgxComponent *DesignerModel::insertObject(const QString &className, const QRectF &rect, int flags)
 {
     if (!m_page)
         return nullptr;

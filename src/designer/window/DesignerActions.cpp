@@ -4,8 +4,8 @@
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/BandMenu.h"
-#include "designer/commands/ObjectPalette.h"
 #include "designer/commands/FormatCommand.h"
+#include "designer/commands/ObjectPalette.h"
 #include "designer/commands/ScriptLanguage.h"
 #include "designer/commands/StatusTexts.h"
 #include "designer/commands/Zoom.h"
@@ -23,21 +23,21 @@
 #include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
-#include "report/pages/TpgxReportPage.h"
 #include "report/pages/TpgxDialogPage.h"
-#include "script/front/LanguageRegistry.h"
+#include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
+#include "script/front/LanguageRegistry.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -51,8 +51,7 @@ class DoubleClickFilter : public QObject
 public:
     DoubleClickFilter(QObject *parent, std::function<void()> onDoubleClick)
         : QObject(parent), m_onDoubleClick(std::move(onDoubleClick))
-    {
-    }
+    { }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick)
@@ -203,8 +202,8 @@ void TpgxDesignerForm::buildActions()
             into->addAction(action(c));
     };
     m_fileMenu = menu("2378");
-    addAll(m_fileMenu, {C::NewItem, C::NewReport, C::NewPage, C::NewDialog, C::Open, C::Save,
-                        C::SaveAs});
+    addAll(m_fileMenu,
+           {C::NewItem, C::NewReport, C::NewPage, C::NewDialog, C::Open, C::Save, C::SaveAs});
     m_fileMenu->addSeparator();
     addAll(m_fileMenu, {C::Preview, C::PageSettings});
     m_recentSeparator = m_fileMenu->addSeparator();
@@ -298,9 +297,9 @@ void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
         const char *key;
         const char *name;
         bool toolWindow;
-    } items[] = {{"2389", "StandardTB", false},     {"2390", "TextTB", false},
-                 {"2391", "FrameTB", false},        {"2392", "AlignTB", false},
-                 {"2393", "ExtraToolsTB", false},   {"2394", "TpgxObjectInspector", true},
+    } items[] = {{"2389", "StandardTB", false},      {"2390", "TextTB", false},
+                 {"2391", "FrameTB", false},         {"2392", "AlignTB", false},
+                 {"2393", "ExtraToolsTB", false},    {"2394", "TpgxObjectInspector", true},
                  {"2395", "TpgxDataTreeForm", true}, {"2396", "TpgxReportTreeForm", true}};
     for (const auto &item : items) {
         QAction *a = bars->addAction(designerText(item.key));
@@ -331,8 +330,8 @@ void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
             a->setChecked(window && window->isVisible());
             // The data and report trees are not built yet; the extra tools
             // bar only while it has buttons.
-            a->setEnabled(window && (name != layout::kExtraToolsBar
-                                     || !toolBar(name)->actions().isEmpty()));
+            a->setEnabled(
+                window && (name != layout::kExtraToolsBar || !toolBar(name)->actions().isEmpty()));
             a->setVisible(name != layout::kExtraToolsBar || !toolBar(name)->actions().isEmpty());
         }
     });
@@ -417,7 +416,8 @@ void TpgxDesignerForm::updateActions()
     action(DesignerCommand::ShowGuides)->setChecked(m_settings->showGuides);
     const int selected = int(m_model->selectedObjects().size());
     updateFormatBars(m_model->modifiedBy() != this);
-    m_selectionPanel->setText(selected == 1  ? selectionDescription(*m_model->selectedObjects().first())
+    m_selectionPanel->setText(selected == 1
+                                  ? selectionDescription(*m_model->selectedObjects().first())
                                   : selected ? QString::number(selected)
                                              : QString());
 }

@@ -1,10 +1,10 @@
 #include "designer/workspace/DataTreeDrop.h"
 
-#include "report/data/FieldReference.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/workspace/DragMath.h"
 #include "meta/ClassRegistry.h"
 #include "platform/Error.h"
+#include "report/data/FieldReference.h"
 #include "report/data/TpgxDataSet.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
@@ -33,7 +33,6 @@ const QString kText = QStringLiteral("text");
 const QString kDataTab = QStringLiteral("dataTab");
 const QString kField = QStringLiteral("field");
 const QString kCaption = QStringLiteral("caption");
-
 
 // The drag text without its angle brackets, or all of it.
 QString expressionOf(const QString &dragText)

@@ -11,9 +11,8 @@ QString fullAsciiSequence(int code, FullAsciiShifts shifts)
     const QChar percent = c93 ? u']' : u'%';
     const QChar slash = c93 ? u'{' : u'/';
     const QChar plus = c93 ? u'}' : u'+';
-    const auto pair = [](QChar shift, int letter) {
-        return QString(shift) + QChar(char16_t(letter));
-    };
+    const auto pair
+        = [](QChar shift, int letter) { return QString(shift) + QChar(char16_t(letter)); };
     if (code == 0)
         return pair(percent, 'U');
     if (code <= 26)

@@ -134,11 +134,11 @@ QString code93(const QString &text, const QString &shown, const QString &name)
 
 QString code128(QString &text, TpgxBarcodeType type, const LinearOptions &o)
 {
-    const bool ean = type == T::bcCodeEAN128A || type == T::bcCodeEAN128B
-        || type == T::bcCodeEAN128C;
-    const int set = (type == T::bcCode128A || type == T::bcCodeEAN128A)   ? 0
-        : (type == T::bcCode128B || type == T::bcCodeEAN128B)              ? 1
-                                                                           : 2;
+    const bool ean
+        = type == T::bcCodeEAN128A || type == T::bcCodeEAN128B || type == T::bcCodeEAN128C;
+    const int set = (type == T::bcCode128A || type == T::bcCodeEAN128A) ? 0
+        : (type == T::bcCode128B || type == T::bcCodeEAN128B)           ? 1
+                                                                        : 2;
     const QString name = symbologyName(type);
     if (ean && o.checksum)
         text = withModulo10(text, o);
@@ -241,7 +241,8 @@ QString eanDigit(int d, EanSet set)
     for (size_t k = 0; k < 4; ++k) {
         // A: space, bar, space, bar; C: bar, space, bar, space; B: C reversed.
         const size_t from = set == EanSet::B ? 3 - k : k;
-        const bool bar = set == EanSet::A ? k % 2 == 1 : (set == EanSet::C ? k % 2 == 0 : k % 2 == 1);
+        const bool bar
+            = set == EanSet::A ? k % 2 == 1 : (set == EanSet::C ? k % 2 == 0 : k % 2 == 1);
         const int modules = w[from] - '0';
         out += QChar(bar ? '5' + modules - 1 : '0' + modules - 1);
     }
@@ -382,11 +383,9 @@ QString supplement(QString &text, int length, const LinearOptions &o)
 double limitedRatio(TpgxBarcodeType type, double ratio)
 {
     switch (type) {
-    case T::bcCode_2_5_matrix:
-        return qBound(2.25, ratio, 3.0);
+    case T::bcCode_2_5_matrix: return qBound(2.25, ratio, 3.0);
     case T::bcCodeMSI:
-    case T::bcCodePostNet:
-        return ratio;
+    case T::bcCodePostNet: return ratio;
     case T::bcCode128A:
     case T::bcCode128B:
     case T::bcCode128C:
@@ -401,10 +400,8 @@ double limitedRatio(TpgxBarcodeType type, double ratio)
     case T::bcCodeUPC_E0:
     case T::bcCodeUPC_E1:
     case T::bcCodeUPC_Supp2:
-    case T::bcCodeUPC_Supp5:
-        return 2;
-    default:
-        return qBound(2.0, ratio, 3.0);
+    case T::bcCodeUPC_Supp5: return 2;
+    default: return qBound(2.0, ratio, 3.0);
     }
 }
 
@@ -423,24 +420,14 @@ LinearSymbol encodeLinear(TpgxBarcodeType type, const QString &text, const Linea
     }
     const QString name = symbologyName(type);
     switch (type) {
-    case T::bcCode_2_5_interleaved:
-        s.elements = interleaved(s.text);
-        break;
-    case T::bcCode_2_5_industrial:
-        s.elements = industrial(s.text);
-        break;
-    case T::bcCode_2_5_matrix:
-        s.elements = matrix(s.text);
-        break;
-    case T::bcCode39:
-        s.elements = code39(s.text, o, s.text, name);
-        break;
+    case T::bcCode_2_5_interleaved: s.elements = interleaved(s.text); break;
+    case T::bcCode_2_5_industrial: s.elements = industrial(s.text); break;
+    case T::bcCode_2_5_matrix: s.elements = matrix(s.text); break;
+    case T::bcCode39: s.elements = code39(s.text, o, s.text, name); break;
     case T::bcCode39Extended:
         s.elements = code39(fullAscii(s.text, FullAsciiShifts::Code39, name), o, s.text, name);
         break;
-    case T::bcCode93:
-        s.elements = code93(s.text, s.text, name);
-        break;
+    case T::bcCode93: s.elements = code93(s.text, s.text, name); break;
     case T::bcCode93Extended:
         s.elements = code93(fullAscii(s.text, FullAsciiShifts::Code93, name), s.text, name);
         break;
@@ -449,39 +436,18 @@ LinearSymbol encodeLinear(TpgxBarcodeType type, const QString &text, const Linea
     case T::bcCode128C:
     case T::bcCodeEAN128A:
     case T::bcCodeEAN128B:
-    case T::bcCodeEAN128C:
-        s.elements = code128(s.text, type, o);
-        break;
-    case T::bcCodeMSI:
-        s.elements = msi(s.text);
-        break;
-    case T::bcCodePostNet:
-        s.elements = postNet(s.text);
-        break;
-    case T::bcCodeCodabar:
-        s.elements = codabar(s.text, name);
-        break;
-    case T::bcCodeEAN8:
-        s.elements = ean8(s.text, o);
-        break;
-    case T::bcCodeEAN13:
-        s.elements = ean13(s.text, o);
-        break;
-    case T::bcCodeUPC_A:
-        s.elements = upcA(s.text, o);
-        break;
+    case T::bcCodeEAN128C: s.elements = code128(s.text, type, o); break;
+    case T::bcCodeMSI: s.elements = msi(s.text); break;
+    case T::bcCodePostNet: s.elements = postNet(s.text); break;
+    case T::bcCodeCodabar: s.elements = codabar(s.text, name); break;
+    case T::bcCodeEAN8: s.elements = ean8(s.text, o); break;
+    case T::bcCodeEAN13: s.elements = ean13(s.text, o); break;
+    case T::bcCodeUPC_A: s.elements = upcA(s.text, o); break;
     case T::bcCodeUPC_E0:
-    case T::bcCodeUPC_E1:
-        s.elements = upcE(s.text, type);
-        break;
-    case T::bcCodeUPC_Supp2:
-        s.elements = supplement(s.text, 2, o);
-        break;
-    case T::bcCodeUPC_Supp5:
-        s.elements = supplement(s.text, 5, o);
-        break;
-    default:
-        throw wrongType();
+    case T::bcCodeUPC_E1: s.elements = upcE(s.text, type); break;
+    case T::bcCodeUPC_Supp2: s.elements = supplement(s.text, 2, o); break;
+    case T::bcCodeUPC_Supp5: s.elements = supplement(s.text, 5, o); break;
+    default: throw wrongType();
     }
     s.width = totalWidth(s.elements, s.widths);
     return s;

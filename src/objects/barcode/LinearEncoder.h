@@ -12,8 +12,8 @@ namespace pgx::barcode {
 
 struct LinearOptions
 {
-    int module = 1;      // w1 in drawing units
-    double ratio = 2;    // wide to narrow, limited by limitedRatio
+    int module = 1;     // w1 in drawing units
+    double ratio = 2;   // wide to narrow, limited by limitedRatio
     bool checksum = false;
     bool modulo10 = true;   // CheckSumMethod csmModulo10; false: csmNone
 };
@@ -23,7 +23,7 @@ struct LinearSymbol
     QString elements;   // element codes
     QString text;       // the text as encoded and shown: padded, with check digits
     ElementWidths widths;
-    int width = 0;      // the sum of the element widths
+    int width = 0;   // the sum of the element widths
 };
 
 // The ratio a symbology allows: matrix 2 of 5 between 2.25 and 3; Code

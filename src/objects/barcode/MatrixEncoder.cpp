@@ -13,10 +13,10 @@ MatrixSymbol encodeMatrix(TpgxBarcodeType type, const QString &text,
                           TpgxBarcodeTypes::TpgxBarcodeErrorLevel level)
 {
     using F = ZXing::BarcodeFormat;
-    const F format = type == TpgxBarcodeTypes::bcCodeQR           ? F::QRCode
-        : type == TpgxBarcodeTypes::bcCodeDataMatrix              ? F::DataMatrix
-        : type == TpgxBarcodeTypes::bcCodePDF417                  ? F::PDF417
-                                                                  : F::None;
+    const F format = type == TpgxBarcodeTypes::bcCodeQR ? F::QRCode
+        : type == TpgxBarcodeTypes::bcCodeDataMatrix    ? F::DataMatrix
+        : type == TpgxBarcodeTypes::bcCodePDF417        ? F::PDF417
+                                                        : F::None;
     if (format == F::None)
         throw wrongType();
     if (text.isEmpty())

@@ -11,7 +11,7 @@ namespace pgx::barcode {
 
 struct MatrixSymbol
 {
-    int width = 0;    // modules
+    int width = 0;   // modules
     int height = 0;
     std::vector<bool> dark;   // row by row
 

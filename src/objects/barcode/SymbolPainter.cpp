@@ -40,8 +40,8 @@ void paintSymbol(QPainter &painter, const SymbolLayout &layout, const QRectF &de
     const double sx = device.width() / layout.image.width();
     const double sy = device.height() / layout.image.height();
     const auto toDevice = [&](const QRectF &r) {
-        return QRectF(device.left() + r.left() * sx, device.top() + r.top() * sy,
-                      r.width() * sx, r.height() * sy);
+        return QRectF(device.left() + r.left() * sx, device.top() + r.top() * sy, r.width() * sx,
+                      r.height() * sy);
     };
     const QColor bar = pgx::views::toQColor(barColor);
     const QColor space = pgx::views::toQColor(spaceColor);

@@ -414,8 +414,9 @@ void TpgxXMLSerializer::fixupReferences()
             // Not found: left unset, and said so.
             if (!target) {
                 if (!fixup.name.isEmpty())
-                    addWarning(QStringLiteral("%1.%2: no object named \"%3\"; the reference was dropped")
-                                   .arg(objectLabel(fixup.object), fixup.property->name, fixup.name));
+                    addWarning(
+                        QStringLiteral("%1.%2: no object named \"%3\"; the reference was dropped")
+                            .arg(objectLabel(fixup.object), fixup.property->name, fixup.name));
                 continue;
             }
         }

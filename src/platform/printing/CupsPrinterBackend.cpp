@@ -289,7 +289,7 @@ std::optional<PrinterCapabilities> CupsPrinterBackend::capabilities(const QStrin
 }
 
 QString CupsPrinterBackend::submitPdf(const QString &printerName, const QString &pdfFile,
-                                     const PrintJobTicket &ticket)
+                                      const PrintJobTicket &ticket)
 {
     if (!m_enumerated)
         enumerate();
@@ -311,7 +311,7 @@ QString CupsPrinterBackend::submitPdf(const QString &printerName, const QString 
 }
 
 QString CupsPrinterBackend::submitRaw(const QString &printerName, const QString &title,
-                                     const QByteArray &data)
+                                      const QByteArray &data)
 {
     QTemporaryFile file;
     if (!file.open() || file.write(data) != data.size() || !file.flush())

@@ -8,7 +8,8 @@ namespace pgx {
 
 PrinterBackend::~PrinterBackend() = default;
 
-QString PrinterBackend::submitPdf(const QString &printerName, const QString &, const PrintJobTicket &)
+QString PrinterBackend::submitPdf(const QString &printerName, const QString &,
+                                  const PrintJobTicket &)
 {
     return QStringLiteral("Printer '%1' cannot take jobs").arg(printerName);
 }

@@ -121,8 +121,8 @@ void PrintJob::draw(TpgxPreviewPages &pages, const PageOnSheet &place)
 {
     if (!m_document || !m_document->painter.isActive())
         return;
-    pages.drawPage(place.pageIndex, &m_document->painter, place.scaleX, place.scaleY,
-                   place.offsetX, place.offsetY, true, place.copyNumber);
+    pages.drawPage(place.pageIndex, &m_document->painter, place.scaleX, place.scaleY, place.offsetX,
+                   place.offsetY, true, place.copyNumber);
 }
 
 QString PrintJob::endDocument()

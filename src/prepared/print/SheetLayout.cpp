@@ -37,8 +37,8 @@ int joinPieces(double sheet, double page)
 
 SheetGrid splitGrid(double pageWidth, double pageHeight, double sheetWidth, double sheetHeight)
 {
-    const SheetGrid upright{splitPieces(pageWidth, sheetWidth), splitPieces(pageHeight, sheetHeight),
-                            false};
+    const SheetGrid upright{splitPieces(pageWidth, sheetWidth),
+                            splitPieces(pageHeight, sheetHeight), false};
     const SheetGrid turned{splitPieces(pageWidth, sheetHeight), splitPieces(pageHeight, sheetWidth),
                            true};
     return turned.columns * turned.rows < upright.columns * upright.rows ? turned : upright;

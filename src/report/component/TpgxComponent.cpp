@@ -67,8 +67,7 @@ TpgxComponent::TpgxComponent(QObject *owner) : pgx::MetaComponent(nullptr)
     }
     // Direct: the font is part of this object, and a page may be built on
     // one thread and drawn on another.
-    connect(&m_font, &TpgxFont::changed, this, &TpgxComponent::onFontChanged,
-            Qt::DirectConnection);
+    connect(&m_font, &TpgxFont::changed, this, &TpgxComponent::onFontChanged, Qt::DirectConnection);
     setParentFont(true);
 }
 

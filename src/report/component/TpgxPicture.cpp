@@ -59,7 +59,6 @@ void TpgxPicture::readDefinedProperty(const pgx::persist::PropEntry &entry,
 {
     if (entry.name != "Data")
         return;
-    if (entry.value.type != pgx::persist::PropValueType::Binary
-        || !setSavedData(entry.value.bytes))
+    if (entry.value.type != pgx::persist::PropValueType::Binary || !setSavedData(entry.value.bytes))
         throw pgx::Error(QStringLiteral("Invalid picture data"));
 }

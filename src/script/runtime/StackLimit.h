@@ -60,8 +60,7 @@ public:
         ThreadStack &t = tStack;
         m_savedOuter = t.outerCall;
         // Stacks grow downwards on every platform we build for.
-        if (Q_UNLIKELY(frame < t.floor
-                       || (m_savedOuter && m_savedOuter - frame > t.largestCall)))
+        if (Q_UNLIKELY(frame < t.floor || (m_savedOuter && m_savedOuter - frame > t.largestCall)))
             checkSlow(frame);
         t.outerCall = frame;
     }

@@ -407,7 +407,8 @@ void throwArrayBoundsError(bool overCap)
 {
     QString text = QStringLiteral("Invalid variant array bounds");
     if (overCap)
-        text += QStringLiteral(": an array holds at most %1 elements").arg(Variant::kMaxArrayElements);
+        text += QStringLiteral(": an array holds at most %1 elements")
+                    .arg(Variant::kMaxArrayElements);
     throw ScriptError(text, QStringLiteral("EVariantArrayCreateError"));
 }
 
@@ -420,7 +421,8 @@ Variant Variant::createArray(const QList<ArrayBound> &bounds, VarType elementTyp
     for (const ArrayBound &b : bounds) {
         if (b.count() < 0)
             throwArrayBoundsError(false);
-        if (b.count() > kMaxArrayElements || (b.count() > 0 && total > kMaxArrayElements / b.count()))
+        if (b.count() > kMaxArrayElements
+            || (b.count() > 0 && total > kMaxArrayElements / b.count()))
             throwArrayBoundsError(true);
         total *= b.count();
     }

@@ -1,5 +1,5 @@
-#include "password_options.h"
 #include "prepare_run.h"
+#include "password_options.h"
 
 #include "script_run.h"
 

@@ -63,13 +63,11 @@ TEST(SheetLayout, PiecesOfAPage)
         int split, join;
     };
     const Case cases[] = {
-        {420, 297, 2, 1},   // A3 height over A4 sheets; one A4 fits an A3 length
-        {420, 210, 2, 2},
-        {297, 210, 2, 1},   // 87 mm left over: worth a sheet
-        {300, 297, 1, 1},   // 3 mm over: not
-        {297, 148, 2, 2},
-        {297, 148.6, 2, 2},   // half a millimetre too long still fits twice
-        {100, 0, 1, 1},       // no sheet at all
+        {420, 297, 2, 1},                     // A3 height over A4 sheets; one A4 fits an A3 length
+        {420, 210, 2, 2}, {297, 210, 2, 1},   // 87 mm left over: worth a sheet
+        {300, 297, 1, 1},                     // 3 mm over: not
+        {297, 148, 2, 2}, {297, 148.6, 2, 2},   // half a millimetre too long still fits twice
+        {100, 0, 1, 1},                         // no sheet at all
     };
     for (const Case &c : cases) {
         EXPECT_EQ(splitPieces(c.a, c.b), c.split) << c.a << " / " << c.b;

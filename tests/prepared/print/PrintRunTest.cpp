@@ -333,26 +333,38 @@ TEST(PrintRun, CancelledFromTheProgressWindowSendsNothing)
               "  page 1 copy 1 at -50,-50 scale 2.646\n"
               "cancel");
 
-    const RunCase collated{"", {a4, a4}, [](TpgxPrintOptions &o) {
+    const RunCase collated{"",
+                           {a4, a4},
+                           [](TpgxPrintOptions &o) {
                                o.copies = 3;
                                o.collate = true;
-                           }, 0, ""};
+                           },
+                           0,
+                           ""};
     EXPECT_FALSE(logOf(collated, 2).contains(QStringLiteral("copy 2")));
 
-    const RunCase join{"", {a5, a5, a5}, [](TpgxPrintOptions &o) {
+    const RunCase join{"",
+                       {a5, a5, a5},
+                       [](TpgxPrintOptions &o) {
                            o.printMode = TpgxPrintOptions::pmJoin;
                            o.printOnSheet = 9;
-                       }, 0, ""};
+                       },
+                       0,
+                       ""};
     // Join stops after the sheet on which the cancelled page was placed.
-    EXPECT_TRUE(logOf(join, 2).endsWith(QStringLiteral("page 2 copy 1 at 1430,-50 scale 2.646\ncancel")));
+    EXPECT_TRUE(
+        logOf(join, 2).endsWith(QStringLiteral("page 2 copy 1 at 1430,-50 scale 2.646\ncancel")));
 }
 
 TEST(PrintRun, AMalformedRangeEndsTheRunBeforeAnythingIsPrinted)
 {
     for (const char *range : {"1,,2", "-5", "1-x"}) {
-        const RunCase c{"", {a4, a4}, [range](TpgxPrintOptions &o) {
-                            o.pageNumbers = QString::fromLatin1(range);
-                        }, 0, ""};
+        const RunCase c{
+            "",
+            {a4, a4},
+            [range](TpgxPrintOptions &o) { o.pageNumbers = QString::fromLatin1(range); },
+            0,
+            ""};
         QString error;
         EXPECT_EQ(logOf(c, 0, &error), QString()) << range;
         EXPECT_TRUE(error.endsWith(QStringLiteral("is not a valid integer value"))) << range;

@@ -30,7 +30,8 @@ inline QString mm(double value)
 class RecordingPrinter final : public TpgxCustomPrinter
 {
 public:
-    explicit RecordingPrinter(QStringList &log) : TpgxCustomPrinter(QStringLiteral("Recorder"), {}), m_log(log)
+    explicit RecordingPrinter(QStringList &log)
+        : TpgxCustomPrinter(QStringLiteral("Recorder"), {}), m_log(log)
     {
         m_dpiX = m_dpiY = 254;
         m_initialized = true;

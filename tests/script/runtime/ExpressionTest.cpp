@@ -168,14 +168,19 @@ TEST(Expression, IncompatibleKindsAreFoundWhenBuilt)
         const char *op;
         const char *hint = "";   // after the keyed text
     } rows[] = {
-        {"flag + 1", "+"},                           // booleans allow only logic and equality
-        {"True + 1", "+"},  {"text - 1", "-"},       // strings allow comparisons, + and in
-        {"text * 2", "*"},  {"1 + flag", "+"},       // integer <- boolean
-        {"arr + 1", "+"},   {"1 + 2 * flag", "*"},   // the first failing operator, bottom-up
-        {"-flag", "-"},     {"1 + 1", ""},
+        {"flag + 1", "+"},   // booleans allow only logic and equality
+        {"True + 1", "+"},
+        {"text - 1", "-"},   // strings allow comparisons, + and in
+        {"text * 2", "*"},
+        {"1 + flag", "+"},   // integer <- boolean
+        {"arr + 1", "+"},
+        {"1 + 2 * flag", "*"},   // the first failing operator, bottom-up
+        {"-flag", "-"},
+        {"1 + 1", ""},
         {"text + 1", "+", kJoinHint},   // string <- integer
         {"'1' + 2", "+", kJoinHint},    // a constant string too
-        {"text = 'a'", ""}, {"flag and not flag", ""},
+        {"text = 'a'", ""},
+        {"flag and not flag", ""},
         {"arr = arr", ""},
     };
     for (const auto &r : rows) {

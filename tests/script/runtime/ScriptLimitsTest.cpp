@@ -95,8 +95,9 @@ TEST(ScriptLimits, DeepRecursionInEveryLanguage)
 #endif
     // And a runaway recursion ends with the error on such a thread too.
     onStackOf(std::size_t(64) << 20, [] {
-        EXPECT_TRUE(runAndRead(kP, "var r: Integer;\nfunction f(n: Integer): Integer;\n"
-                                   "begin Result := f(n + 1) end;\nbegin r := f(0) end.",
+        EXPECT_TRUE(runAndRead(kP,
+                               "var r: Integer;\nfunction f(n: Integer): Integer;\n"
+                               "begin Result := f(n + 1) end;\nbegin r := f(0) end.",
                                "r")
                         .startsWith(QStringLiteral("error: Stack overflow")));
     });
@@ -113,7 +114,7 @@ TEST(ScriptLimits, TheMainThreadHoldsDeepRecursionOnceItsLimitIsRaised)
     if (limit < kMainStackBytes)
         GTEST_SKIP() << "the hard stack limit is below " << (kMainStackBytes >> 20) << " MB";
     const StackBudget measureAgain(0);   // measured anew at the next call
-#if !defined(__SANITIZE_ADDRESS__)   // that build keeps to 48 MB of stack (StackLimit.cpp)
+#if !defined(__SANITIZE_ADDRESS__)       // that build keeps to 48 MB of stack (StackLimit.cpp)
     EXPECT_EQ(runAndRead(kP,
                          "var r: Integer;\nfunction sum(n: Integer): Integer;\n"
                          "begin if n = 0 then Result := 0 else Result := 1 + sum(n - 1) end;\n"
@@ -124,8 +125,9 @@ TEST(ScriptLimits, TheMainThreadHoldsDeepRecursionOnceItsLimitIsRaised)
     {
         // Kept to 64 MB so that the runaway ends soon.
         const StackBudget runaway(std::size_t(64) << 20);
-        EXPECT_TRUE(runAndRead(kP, "var r: Integer;\nfunction f(n: Integer): Integer;\n"
-                                   "begin Result := f(n + 1) end;\nbegin r := f(0) end.",
+        EXPECT_TRUE(runAndRead(kP,
+                               "var r: Integer;\nfunction f(n: Integer): Integer;\n"
+                               "begin Result := f(n + 1) end;\nbegin r := f(0) end.",
                                "r")
                         .startsWith(QStringLiteral("error: Stack overflow")));
     }
@@ -340,8 +342,7 @@ TEST(ScriptLimits, HintsAfterTheKeyedMessages)
         const char *text;
         const char *error;
     } cases[] = {
-        {kP,
-         "function fact(n: Integer): Integer;\nbegin\n  fact := 1\nend;\nbegin end.",
+        {kP, "function fact(n: Integer): Integer;\nbegin\n  fact := 1\nend;\nbegin end.",
          "Not enough actual parameters (a function sets its result through Result or return, "
          "not through its own name) at 3:3"},
         {kP, "function f(n: Integer): Integer;\nbegin Result := f end;\nbegin end.",

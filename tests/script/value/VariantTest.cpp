@@ -302,8 +302,8 @@ TEST(Variant, ArrayBoundsErrorsNameTheCap)
         QString message;
     } cases[] = {
         {{{5, 2}}, invalid},
-        {{{kMax, kMin}}, invalid},   // high - low overflows downwards
-        {{{-kMax, kMax}}, overCap},  // and upwards
+        {{{kMax, kMin}}, invalid},    // high - low overflows downwards
+        {{{-kMax, kMax}}, overCap},   // and upwards
         {{{kMin, kMax}}, overCap},
         {{{0, 1LL << 40}}, overCap},
         {{{0, 100000}, {0, 100000}}, overCap},
@@ -314,7 +314,8 @@ TEST(Variant, ArrayBoundsErrorsNameTheCap)
             Variant::createArray(c.bounds);
             ADD_FAILURE() << c.bounds.first().low << ".." << c.bounds.first().high;
         } catch (const ScriptError &e) {
-            EXPECT_EQ(e.message(), c.message) << c.bounds.first().low << ".." << c.bounds.first().high;
+            EXPECT_EQ(e.message(), c.message)
+                << c.bounds.first().low << ".." << c.bounds.first().high;
         }
     }
     EXPECT_EQ((ArrayBound{-kMax, kMax}.count()), kMax);
