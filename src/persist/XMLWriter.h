@@ -13,7 +13,9 @@ class TpgxXMLItem;
 // the stream in blocks of about 4096 bytes. With indentation each element
 // stands on its own line, indented by its level, and every line (the header
 // included) ends in the line break, CR LF unless set otherwise; without it
-// nothing separates the tags.
+// nothing separates the tags. An element with children deeper than
+// TpgxXMLReader::kMaxDepth is refused: the writer never writes what its
+// reader would refuse.
 class TpgxXMLWriter
 {
 public:

@@ -28,8 +28,10 @@ namespace pgx {
 // The file is read once, when the store is opened; changes stay in memory
 // until save(), which the destructor also calls. Saving writes a temporary
 // file beside the target and renames it over, so a failed save leaves the
-// old file whole. A file that exists but cannot be read is never
-// overwritten: the store then reads defaults and refuses to save.
+// old file whole. A file that exists but cannot be read (a folder, a file
+// over 16 MiB) is never overwritten: the store then reads defaults and
+// refuses to save. Readers are lenient (see each), writers strict and never
+// the locale's.
 class KeyStore
 {
 public:

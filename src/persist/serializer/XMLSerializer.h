@@ -13,6 +13,26 @@
 // Reading never throws for faults of the content: they go to Errors (sorted,
 // duplicates ignored) and reading goes on. Faults of the XML syntax end the
 // read with a pgx::Error the caller turns into a message.
+//
+// Rules that keep reading and writing honest:
+// - References are collected while reading and resolved after the whole
+//   tree (and the collections in PropData) is read; a reference naming no
+//   object, or an attribute no property takes, is a warning, not an error.
+// - An empty string is written (X="") where reading would otherwise keep a
+//   text: the ancestor's, or the one a new object of the class starts with
+//   (one pristine instance per registered class), so an emptied text does
+//   not come back. With writeAllValues (what Assign uses) empty strings and
+//   unset references (nil) are written too, so a copy clears what its
+//   source has empty.
+// - A report element is refused as a child ("Cannot insert ... into ..."):
+//   it would open a second name scope. An element whose name an element of
+//   the same read already took is a second object, loaded under the first
+//   free name + n, with "Duplicate name" in Errors.
+// - While a tree is read into a report, names and references are looked up
+//   in a name index, so reading stays linear in the size of the file.
+// - Recursion is bounded (sub-objects 16, trees 1000; the XML reader bounds
+//   the input's depth). A file that ends early loads what was read and adds
+//   a line saying so.
 
 #include "persist/serializer/PropData.h"
 

@@ -20,8 +20,12 @@ struct PdfBookmark
 };
 
 // Adds the outline objects with `bookmarks` to the update and the outline to
-// the catalog, shown when the file opens; nothing when no entry leads to a
-// page of the document.
+// the catalog, shown when the file opens (/PageMode /UseOutlines); nothing
+// when no entry leads to a page of the document. Entries keep their nesting
+// and those with children start closed; titles are written as UTF-16 text
+// strings, so any script survives. An entry whose page was left out of the
+// document (a page range) stays only as a group for entries below it that
+// are in, and leads nowhere.
 void addPdfOutline(PdfUpdate &update, const std::vector<PdfBookmark> &bookmarks);
 
 }   // namespace pgx::prepared

@@ -34,6 +34,12 @@ struct PageOnSheet
 // sheet started. The document is a PDF that goes to the printing system, or
 // to the printer's output file when one is set (print to file), when the job
 // finishes. A job destroyed before it finished is cancelled: nothing is sent.
+//
+// The document is a QPdfWriter at the printer's resolution in a temporary
+// file. Each PDF page has the sheet's size with the printer's margins as its
+// layout margins, so the drawing origin is the printable area's corner, as
+// on a printer device; the run's offsets put the paper's corner where it
+// belongs.
 class PrintJob
 {
 public:

@@ -29,6 +29,22 @@ bool printPreparedReport(TpgxPreviewPages &pages, PrintHost &host);
 // One print run over given options on a given printer, the part of
 // printPreparedReport after the dialog: pages chosen by range and parity,
 // copies and collation, bins, duplex, and the four modes.
+//
+// - Default and scale: pages in order or reversed; the printer is
+//   reconfigured only when paper, whole-millimetre size, bin (Bin for page
+//   1, BinOtherPages after), orientation or duplex differ from the page
+//   before; scale draws at one factor, centred on the sheet.
+// - Split: each page over the sheets SheetLayout::splitGrid gives, every
+//   sheet going on where the printable area of the one before ended, 3 mm
+//   back.
+// - Join: pages side by side on the joinGrid, each repeated Copies times
+//   when not collated, the copies running on to the next sheet.
+// - Collated copies print the whole report once per copy, with a blank back
+//   between two-sided copies of an odd sheet count (none after the last).
+// The sheet of the split, join and scale modes is PrintOnSheet's (A4 for a
+// code the table does not know). The page cache is dropped after every
+// sheet, so a report of any length prints with one page held as objects;
+// Terminated cancels the job at the next page (after the sheet in join).
 class PrintRun
 {
 public:

@@ -9,7 +9,8 @@ namespace pgx::preview {
 
 // The pages of a preview workspace as rectangles in workspace pixels, laid
 // out in centred rows: 10 pixels around and between pages, a page starting a
-// new row when it would pass the usable width.
+// new row when it would pass the usable width. Page sizes may come from a
+// stranger's .pgp file, so they are laid out in 64 bits and capped.
 class TpgxPageList
 {
 public:

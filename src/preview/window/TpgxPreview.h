@@ -25,8 +25,12 @@ class TpgxPreviewWorkspace;
 // workspace, with the outline tree or the thumbnail strip beside it, zoom,
 // navigation, find, links and drill-down, printing, loading and saving. It
 // is also the engine's host while a report is prepared into it, showing
-// pages as they come. Usable inside any window; TpgxPreviewForm adds the
-// toolbar and status bar.
+// pages as they come: the first 50 as each is made, then every 5, 20 or 50
+// pages by how fast the first ones came, so a fast run is not slowed by
+// laying out the window. Cancel sets the report's Terminated. A click on a
+// DrillDown group header toggles its group ("name.tag") in the report and
+// prepares the report again. Usable inside any window; TpgxPreviewForm adds
+// the toolbar and status bar.
 class TpgxPreview : public QWidget, public pgx::engine::EngineHost
 {
     Q_OBJECT

@@ -28,6 +28,17 @@ class TkxStatement;
 // name is resolved here, so at run time statements and expressions hold the
 // items themselves. Errors are thrown (ScriptError) and caught by the
 // caller, which stores message, position and unit in the program.
+//
+// A root is built in two passes: procedures first (with their parameters
+// and evaluated defaults, so calls may precede declarations), then every
+// node into statements. Constants, array bounds and parameter defaults are
+// evaluated while building. Designators take their direct shapes where they
+// can (a variable, a character of a string, an element of an array, a call
+// of a script procedure); a member of a variant whose value is not known
+// yet makes a late binding, built again on its first evaluation. Errors of
+// designators are reported at the designator's start, operator-kind errors
+// at the operator. `return E` is an assignment to Result that leaves the
+// procedure.
 class TkxProgramBuilder
 {
 public:

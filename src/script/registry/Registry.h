@@ -185,7 +185,13 @@ public:
 TkxKind kindOfType(const TkxScript &script, const QString &typeName);
 
 TkxCustomVariable *declareType(TkxScript &script, const QString &name, TkxKind kind);
-// Nothing when a class of that name is known already.
+// Nothing when a class of that name is known already. Its published
+// properties come from the one reflection (pgx::describe): one property
+// helper per reflected property the ancestor does not already publish, kind
+// and type from its PropertyKind. Ordinals read as integers, Booleans as
+// True/False; a published property reached on an object whose class does
+// not declare it (a cast to a class the object is not) raises "Invalid
+// class typecast" rather than running that class's accessors on it.
 TkxClassVariable *declareClass(TkxScript &script, const QMetaObject *classRef,
                                const QString &ancestorName, const QString &name = QString());
 TkxCustomVariable *declareConst(TkxScript &script, const QString &name, const QString &typeName,

@@ -184,6 +184,8 @@ public:
     int code() const { return operatorInfo(m_op).code; }
     int priority() const override { return operatorInfo(m_op).priority; }
     bool isOperator() const override { return true; }
+    // Set by finish() only between two Boolean operands; otherwise both
+    // sides are evaluated (a Variant or integer operand may need either).
     bool shortCircuit = false;
     QString position;   // of the operator in the source, for kind errors
 
