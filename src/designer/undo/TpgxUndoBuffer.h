@@ -9,7 +9,9 @@ class TpgxReport;
 // The designer's undo and redo history: each step is a whole snapshot of
 // the report in the template's own form, pictures kept once in the picture
 // cache. Unbounded: a reload empties it. The newest undo snapshot is always
-// the report as it is now, so undo needs two.
+// the report as it is now, so undo needs two. A snapshot is read back with
+// the report's Restoring flag set (no password is asked), cleared again
+// also when reading fails, and its pictures come back from the cache.
 class TpgxUndoBuffer
 {
 public:

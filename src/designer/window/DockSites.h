@@ -31,6 +31,26 @@ class SettingsSource;
 // tool windows it holds, first on top (or on the left), with the site's
 // width and height; each tool window keeps its own place (the site or none
 // when it floats), bounds and visibility.
+//
+// Where the sites are in the designer: its window's top and bottom toolbar
+// areas are the docking bars "DockTop" and "DockBottom" (StandardTB,
+// AlignTB and ExtraToolsTB in the first row, TextTB and FrameTB in the
+// second, each movable between the two bars only), its left dock area is
+// LeftDockSite1; its central widget is a second main window, "BackPanel",
+// with the object palette ObjectsTB1 in its left toolbar area,
+// LeftDockSite2 and RightDockSite as its dock areas and the tabs with the
+// page or code panel in the middle; the code panel is a third main window
+// whose bottom area is CodeDockSite. So the sites lie in order (site 1,
+// palette, site 2, page, right site) and a site can never take a toolbar.
+//
+// Stored layout: each site as "Dock4.<site>", whose Data2005 holds the
+// hexadecimal text of the names of its tool windows (top first) and Width,
+// Height, Size; each tool window as "Form4.<class>" with its bounds,
+// Visible and Dock4 (empty: floating). Windows named for a site but not
+// built in a session stay named, so a layout survives a session without
+// them. Toolbars are stored as "ToolBar4.<name>" (DockLayout.h puts them
+// back row by row). A designer opened for a preview neither reads nor
+// writes any of it.
 class DockSites
 {
 public:

@@ -40,7 +40,13 @@ struct FramePlan
 // The frame of a view whose device box is `box`, with the sides `sides`
 // (normally frame.Typ(); a line view passes the side it is drawn as).
 // `fill` is the view's colour: it shows in the gaps of dashed and double
-// lines.
+// lines. Sides come in the order left, right, top, bottom, each with its
+// own line. The corner rules: a left line of pen width 2 starts a pixel
+// higher, a bottom line of width 1 ends a pixel further right. A line
+// narrower than a pixel is a one-pixel pen, as the platform draws it. Dashed
+// styles are one-pixel pens side by side with the fill in their gaps;
+// double lines lie at the width either side of the edge, lengthened or
+// shortened where a framed side meets them.
 FramePlan planFrame(const TpgxFrame &frame, TpgxFrame::TpgxFrameTypes sides, const DeviceBox &box,
                     double scaleX, double scaleY, TColor fill);
 

@@ -123,7 +123,8 @@ protected:
     virtual void prepareDrawing(QPainter *canvas, double scaleX, double scaleY, double offsetX,
                                 double offsetY);
     // The fill in fillColor(), then the hatch of BrushStyle in the frame's
-    // colour.
+    // colour (no hatch when that colour is transparent; bsClear draws
+    // nothing over the background).
     virtual void fillBackground();
     // Color, unless the view's state asks for another.
     virtual TColor fillColor() const { return m_color; }
