@@ -6,7 +6,14 @@
 // below the folders the policy lists, writing below the folders it lets be
 // written and in the temporary folder, regular files only, reads of a
 // bounded size. A copy is cheap; copies share the list of files written to
-// the temporary folder, which may be read back.
+// the temporary folder, which may be read back. /proc, /sys and /dev stay
+// closed even when the user allows "/".
+//
+// There is no process-wide policy: each report carries one (its scripts
+// and parent templates ask the report when they open a file), pgrtool fills
+// one from --allow-read and --allow-write, the designer keeps its list in
+// its settings (the form fromSettings reads). Files the user names (the
+// template opened, pgrtool's own arguments) do not go through it.
 
 #include <QtCore/QIODevice>
 #include <QtCore/QString>

@@ -18,8 +18,12 @@ namespace pgx::engine {
 // the report (ItemOwner), so the next preparation removes them again.
 // Engine and outline may be absent (a check of the script outside a run):
 // their names are then known with nil values. A compile error adds
-// "Script error at <position>: <message>" to the report's errors; the
-// result is whether the script compiled.
+// "Script error at <position>: <message>" to the report's errors (filled by
+// plain replacement, never as a format); the result is whether the script
+// compiled. An object freed between two preparations is no longer
+// declared: a script that still names it fails with "Undeclared
+// identifier" when it runs, never reaching the freed object. "Value", Get,
+// Set and the macro functions are the evaluation's own items and stay.
 bool prepareReportScript(TpgxReport &report, script::TkxScript &script, TpgxCustomEngine *engine,
                          TpgxOutline *outline);
 

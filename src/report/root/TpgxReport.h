@@ -78,7 +78,12 @@ public:
     // A non-empty name loads that template as this report's ancestor (see
     // ReportInheritance.cpp); an empty one drops the ancestor. A template
     // that cannot be found or read adds its reason to Errors, and the report
-    // stays as it was, without ancestor, keeping the name.
+    // stays as it was, without ancestor, keeping the name (so saving does
+    // not lose it). The file is looked for as an absolute name, else beside
+    // the template being loaded or the report's file, then in
+    // templateFolder(); it is opened through the report's file-access policy,
+    // which the ancestor takes too. Parents nest at most 16 levels, so a
+    // template naming itself ends there.
     void setParentReport(const QString &value);
     // The main data source; destroying it clears the reference.
     TpgxDataSet *dataSet() const { return m_dataSet; }
@@ -161,7 +166,12 @@ public:
     // line; empty when there are none.
     QString errorsText() const;
     // What the last load dropped without it being an error (attributes no
-    // property takes, references naming no object), in the order met.
+    // property takes, references naming no object), in the order met, each
+    // once, a parent template's first. Kept when the file ends early,
+    // cleared by every load and by a refused password. The report never
+    // shows them itself (no silent mode applies): pgrtool prints them and
+    // the designer shows them, so error texts and exit codes stay as they
+    // are.
     const QStringList &warnings() const { return m_warnings; }
     void addWarning(const QString &message);
     void clearWarnings()
