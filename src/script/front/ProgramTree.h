@@ -90,7 +90,10 @@ public:
     std::unique_ptr<ProgramNode> takeRoot() { return std::move(m_root); }
 
     // The tree as XML text, indented two blanks per level, one element a
-    // line; with declaration, preceded by <?xml version="1.0"?>.
+    // line (LF line ends); with declaration, preceded by <?xml
+    // version="1.0"?>. Written through the persist layer's writer, values
+    // escaped by escapeAttrExact, so a literal "&quot;" in script text keeps
+    // its "&" and reads back unchanged.
     QString toXml(bool declaration = true) const;
     static QString nodeToXml(const ProgramNode &node, int indent = 0);
 
