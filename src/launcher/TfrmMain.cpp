@@ -4,7 +4,7 @@
 
 #include "launcher/SplashWidgets.h"
 #include "platform/Error.h"
-#include "platform/FileTypeRegistration.h"
+#include "platform/desktop/FileTypeRegistration.h"
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"
 

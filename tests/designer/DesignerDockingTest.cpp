@@ -5,7 +5,7 @@
 
 #include "designer/form/WindowLayout.h"
 #include "designer/window/DockSites.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMainWindow>

@@ -14,7 +14,7 @@
 #include "engine/run/PrepareReport.h"
 #include "objects/ReportRuntime.h"
 #include "platform/FileAccessPolicy.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/TpgxBand.h"

@@ -5,7 +5,7 @@
 
 #include "designer/form/LanguageMenu.h"
 #include "designer/form/TpgxDesigner.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "report/resources/TpgxResources.h"
 
 #include <QtTest/QTest>

@@ -1,7 +1,7 @@
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>

@@ -1,7 +1,7 @@
 // The real program, run as the desktop would run it, on the offscreen
 // platform with the XDG folders in a temporary directory.
 #include "launcher/LauncherTestSupport.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/XdgSandbox.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "launcher/TfrmMain.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/SplashWidgets.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "platform/XdgSandbox.h"
 #include "report/root/TpgxReport.h"

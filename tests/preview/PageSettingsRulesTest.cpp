@@ -2,7 +2,7 @@
 // store, lengths shown and read, the paper box, turning the page, and the
 // settings written into a page.
 #include "preview/dialogs/PageSettingsRules.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "preview/PreviewTexts.h"
 #include "report/root/TpgxReport.h"
 

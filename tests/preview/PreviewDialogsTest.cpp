@@ -1,7 +1,7 @@
 // The search dialog and the page settings form as a user drives them.
 #include "PreviewTestSupport.h"
 
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "preview/dialogs/TpgxPageSettingsForm.h"
 #include "preview/dialogs/TpgxSearchDialog.h"
 #include "report/root/TpgxReport.h"

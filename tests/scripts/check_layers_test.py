@@ -17,13 +17,13 @@ loader.exec_module(check_layers)
 
 TABLE = """# Architecture
 
-| Layer | Folder | Library | Holds | Links |
-|---|---|---|---|---|
-| platform | `src/platform` | `pgx_platform` | machine | Qt Core, libcups |
-| meta | `src/meta` | `pgx_meta` | reflection | platform, Qt Core |
-| report | `src/report` | `pgx_report` | tree | meta, zlib |
-| script | `src/script` | `pgx_script` | scripts | meta |
-| launcher | `src/launcher` | `pagoryn` | entry | everything |
+| Layer | Folder | Library | Holds | Links | Sub-folders |
+|---|---|---|---|---|---|
+| platform | `src/platform` | `pgx_platform` | machine | Qt Core, libcups | |
+| meta | `src/meta` | `pgx_meta` | reflection | platform, Qt Core | |
+| report | `src/report` | `pgx_report` | tree | meta, zlib | `data` < `tree` |
+| script | `src/script` | `pgx_script` | scripts | meta | |
+| launcher | `src/launcher` | `pagoryn` | entry | everything | |
 
 Text below the table | is | not | a | row |
 """
@@ -42,6 +42,12 @@ SOUND = {
     "src/launcher/main.cpp": '#include "report/Tree.h"\n#include "script/Run.h"\n',
     "tests/report/tree_test.cpp": '#include "support/Golden.h"\n#include "helpers.h"\n#include "report/Tree.h"\n',
     "tests/report/helpers.h": "#pragma once\n",
+    # Sub-folders in their order: tree above data, the top above both.
+    "src/report/data/Table.h": '#include "meta/Meta.h"\n',
+    "src/report/tree/Node.h": '#include "report/data/Table.h"\n#include "Node2.h"\n',
+    "src/report/tree/Node2.h": "#pragma once\n",
+    "src/report/Top.cpp": '#include "report/tree/Node.h"\n',
+    "tests/report/tree/node_test.cpp": '#include "report/tree/Node.h"\n#include "../helpers.h"\n',
 }
 
 CASES = [
@@ -67,6 +73,20 @@ CASES = [
     ("a library the table names but the build does not link",
      {"src/meta/CMakeLists.txt": "pgx_add_library(meta DEPS Qt6::Core)\n"},
      ["src/meta: links no layer, but docs/architecture.md says platform"]),
+    ("a lower sub-folder includes a higher one",
+     {"src/report/data/Table.cpp": '#include "Table.h"\n#include "report/tree/Node.h"\n'},
+     ['src/report/data/Table.cpp:2: report/data includes "report/tree/Node.h" of report/tree, which comes after it']),
+    ("a relative climb into a higher sub-folder",
+     {"src/report/data/Table.cpp": '#include "../tree/Node2.h"\n'},
+     ['src/report/data/Table.cpp:1: report/data includes "../tree/Node2.h" of report/tree, which comes after it']),
+    ("files directly in the layer folder stand above its sub-folders",
+     {"src/report/data/Table.cpp": '#include "report/Tree.h"\n'},
+     ['src/report/data/Table.cpp:1: report/data includes "report/Tree.h" of report/., which comes after it']),
+    ("a sub-folder the order does not name",
+     {"src/report/extra/Extra.h": '#include "report/data/Table.h"\n'},
+     ["src/report/extra: sub-folder extra has no place in the order of layer report"]),
+    ("tests of a lower sub-folder may set it up with higher ones",
+     {"tests/report/data/table_test.cpp": '#include "report/tree/Node.h"\n'}, []),
 ]
 
 
@@ -81,7 +101,8 @@ def make_tree(root, files):
 
 def faults(root):
     layers = check_layers.read_layers(root / "docs" / "architecture.md")
-    return check_layers.check_links(root, layers) + check_layers.check_includes(root, layers)
+    return (check_layers.check_links(root, layers) + check_layers.check_includes(root, layers)
+            + check_layers.check_sub_folders(root, layers))
 
 
 class CheckLayers(unittest.TestCase):
@@ -100,6 +121,8 @@ class CheckLayers(unittest.TestCase):
             self.assertEqual(list(layers), ["platform", "meta", "report", "script", "launcher"])
             self.assertEqual(layers["report"].allowed, {"platform", "meta", "report"})
             self.assertEqual(layers["launcher"].allowed, {"platform", "meta", "report", "script", "launcher"})
+            self.assertEqual(layers["report"].order, ["data", "tree"])
+            self.assertEqual(layers["meta"].order, [])
 
     def test_a_row_linking_upwards_is_refused(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -2,7 +2,7 @@
 
 #include "designer/form/RecentFiles.h"
 #include "designer/form/SettingsSource.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 #include <QtCore/QRegularExpression>
 

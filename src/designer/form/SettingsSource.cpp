@@ -1,6 +1,6 @@
 #include "designer/form/SettingsSource.h"
 
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 namespace pgx::designer {
 

@@ -1,7 +1,7 @@
 #include "designer/form/WindowLayout.h"
 
 #include "designer/form/DesignerSettings.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 #include <limits>
 

@@ -11,7 +11,7 @@
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "report/component/TpgxFont.h"
 #include "report/resources/TpgxResources.h"

@@ -9,7 +9,7 @@
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/window/DockSites.h"
 #include "designer/window/TpgxDesignerForm.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "report/root/TpgxReport.h"
 
 #include <QtWidgets/QDockWidget>

@@ -6,7 +6,7 @@
 #include "designer/form/PageTabs.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "persist/serializer/ValueText.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "report/resources/ProgramFolder.h"
 #include "report/resources/TpgxResources.h"

@@ -22,7 +22,7 @@
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/Error.h"
 #include "platform/FileAccessPolicy.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"

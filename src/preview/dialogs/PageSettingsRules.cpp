@@ -1,6 +1,6 @@
 #include "preview/dialogs/PageSettingsRules.h"
 
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/format/NumberText.h"
 #include "platform/printing/PaperTable.h"
 #include "preview/print/PrintDialogRules.h"

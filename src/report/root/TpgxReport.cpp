@@ -3,7 +3,7 @@
 #include "persist/serializer/PropData.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "platform/printing/Printers.h"
 #include "report/resources/ProgramFolder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniDocument.h"
+#include "platform/settings/IniDocument.h"
 #include "script/library/Classes.h"
 
 namespace pgx::script {

@@ -2,7 +2,7 @@
 
 #include "RootTestSupport.h"
 
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/printing/Printers.h"
 #include "report/root/NewReport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 
 #include "platform/format/NumberText.h"
 

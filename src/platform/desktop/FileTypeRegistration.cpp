@@ -1,6 +1,6 @@
-#include "platform/FileTypeRegistration.h"
+#include "platform/desktop/FileTypeRegistration.h"
 
-#include "platform/KeyStore.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/SaveFile.h"
 #include "platform/XdgDirs.h"
 

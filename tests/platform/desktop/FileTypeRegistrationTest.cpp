@@ -1,5 +1,5 @@
-#include "platform/FileTypeRegistration.h"
-#include "platform/KeyStore.h"
+#include "platform/desktop/FileTypeRegistration.h"
+#include "platform/settings/KeyStore.h"
 #include "platform/XdgDirs.h"
 #include "platform/XdgSandbox.h"
 
