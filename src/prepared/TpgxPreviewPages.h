@@ -33,6 +33,28 @@ class TpgxReportPage;
 // it page by page; the preview, printing and export build pages back as
 // object trees (getPage) and draw them (drawPage); .pgp files are this
 // document.
+//
+// Building a page: a "pageN" node gives a page assigned from source page N
+// and objects made from the source object's description (parsed once per
+// source object) plus the node's attributes, the later winning. An object
+// without a source (made by a script or the engine), and a page edited in
+// the preview or taken from another store, is a full serialization named
+// by its class. A prepared page makes only bands and views: any other class
+// a damaged file names there is an unknown object, at load and at build.
+//
+// Memory: built pages stay in the page cache (PreviewOptions.PagesInCache,
+// most recently used first). With EngineOptions.UseFileCache, once the XML
+// added since the last swap passes MaxMemSize MB (names and attributes plus
+// 32 bytes a node), addPage swaps the page nodes before the last one out to
+// a temporary file, backwards, until one is not swappable or already out;
+// the first two pages always stay. A node read back only to be built, and
+// not changed since, is unloaded again without being written.
+//
+// Drawing: the page background, then every view through its draw, with the
+// margins as offset; views whose box grown by 20 device pixels misses the
+// clip are skipped; even pages of a page with MirrorMargins swap the
+// margins. A PDF page drawn at offset 0 is the paper and gets no clip (Qt's
+// PDF engine would write the clip path again after each painter restore).
 class TpgxPreviewPages
 {
 public:

@@ -6,6 +6,15 @@
 // the lowest usable address, and the reserve grows with the largest stack
 // use measured between two nested calls, so builds with larger frames (the
 // sanitizers) keep the same safety without a figure tuned for one of them.
+//
+// What that gives: a call of a small procedure takes about 1 KB of stack in
+// Release, so some 8,000 nest on an 8 MB main thread. pgrtool runs scripts
+// and reports on a thread with a 512 MB stack, and the desktop program
+// raises its main thread's limit to 512 MB at start-up (MainStack.h), so
+// 100,000 and more nest there; for a main thread the floor never trusts
+// more room than the stack limit in force. The AddressSanitizer build keeps to
+// 48 MB a thread: that sanitizer cannot unwind an exception thrown deeper
+// than 64 MB.
 
 #include <QtCore/QtGlobal>
 
