@@ -8,10 +8,10 @@
 #include "report/bands/Bands.h"
 #include "report/bands/TpgxDataBand.h"
 #include "report/data/TpgxDataSet.h"
+#include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/ReportOptions.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 #include "report/views/TpgxMemoView.h"
 #include "script/registry/Registry.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/Error.h"
 #include "report/bands/TpgxDataBand.h"
+#include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 #include "report/views/TpgxMemoView.h"
 #include "script/registry/Registry.h"
 

@@ -6,8 +6,8 @@
 #include "prepared/TpgxOutline.h"
 #include "report/bands/TpgxBand.h"
 #include "report/data/TpgxDataSet.h"
+#include "report/data/TpgxVariables.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 #include "script/registry/VariantBridge.h"
 #include "script/runtime/Script.h"
 

@@ -3,7 +3,6 @@
 #include "meta/ClassDescriptor.h"
 #include "platform/Error.h"
 #include "report/bands/BandTable.h"
-#include "report/pages/TpgxReportPage.h"
 #include "report/resources/TpgxResources.h"
 
 #include <QtCore/QSet>
@@ -48,8 +47,8 @@ int TpgxBand::bandKindIndex() const
 
 double TpgxBand::onGrid(double value, double cell) const
 {
-    const auto *page = qobject_cast<const TpgxReportPage *>(parentComponent());
-    return page && page->usesCharacterGrid() ? std::nearbyint(value / cell) * cell : value;
+    const TpgxComponent *parent = parentComponent();
+    return parent && parent->usesCharacterGrid() ? std::nearbyint(value / cell) * cell : value;
 }
 
 void TpgxBand::setLeft(double value)

@@ -1,7 +1,7 @@
 #include "report/bands/TpgxDataBand.h"
 
+#include "report/data/DataSetLookup.h"
 #include "report/data/TpgxDataSet.h"
-#include "report/root/ReportDataSets.h"
 
 TpgxDataBand::TpgxDataBand(QObject *owner)
     : TpgxBand(owner), m_virtualDataSet(std::make_unique<TpgxUserDataSet>())

@@ -2,9 +2,8 @@
 
 #include "meta/ClassRegistry.h"
 #include "platform/Error.h"
-#include "report/pages/TpgxPage.h"
+#include "report/component/ComponentNameIndex.h"
 #include "report/resources/TpgxResources.h"
-#include "report/root/TpgxReport.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QVarLengthArray>
@@ -59,7 +58,7 @@ TpgxComponent::TpgxComponent(QObject *owner) : pgx::MetaComponent(nullptr)
         if (ownerComponent->depth() + 1 > kMaxTreeDepth)
             throw pgx::Error(
                 QStringLiteral("Objects are nested more than %1 levels deep").arg(kMaxTreeDepth));
-        setParent(ownerComponent->report());
+        setParent(ownerComponent->reportRoot());
         m_parent = ownerComponent;
         ownerComponent->m_objects.append(this);
     } else {
@@ -73,9 +72,9 @@ TpgxComponent::TpgxComponent(QObject *owner) : pgx::MetaComponent(nullptr)
 
 TpgxComponent::~TpgxComponent()
 {
-    if (TpgxReport *report = indexingReport()) {
-        report->notifyObjectDestroyed(this);
-        report->unindexName(m_name, this);
+    if (TpgxComponent *root = indexingRoot()) {
+        root->descendantDestroyed(this);
+        root->nameIndex()->remove(m_name, this);
     }
     // Children go while this one is still in the tree, so that they find the
     // report to announce themselves to.
@@ -198,18 +197,18 @@ void TpgxComponent::setParentComponent(TpgxComponent *p)
         if (p && p->depth() + 1 + subtreeHeight() > kMaxTreeDepth)
             throw pgx::Error(
                 QStringLiteral("Objects are nested more than %1 levels deep").arg(kMaxTreeDepth));
-        TpgxReport *oldReport = indexingReport();
+        TpgxComponent *oldRoot = indexingRoot();
         if (m_parent)
             m_parent->m_objects.removeOne(this);
         if (p)
             p->m_objects.append(this);
         m_parent = p;
-        TpgxReport *newReport = indexingReport();
-        if (oldReport != newReport) {
-            if (oldReport)
-                indexSubtree(oldReport, false);
-            if (newReport)
-                indexSubtree(newReport, true);
+        TpgxComponent *newRoot = indexingRoot();
+        if (oldRoot != newRoot) {
+            if (oldRoot)
+                indexSubtree(oldRoot->nameIndex(), false);
+            if (newRoot)
+                indexSubtree(newRoot->nameIndex(), true);
         }
     }
     if (m_parent)
@@ -229,32 +228,44 @@ QList<TpgxComponent *> TpgxComponent::allObjects() const
 TpgxPage *TpgxComponent::page() const
 {
     for (const TpgxComponent *c = this; c; c = c->m_parent)
-        if (auto *page = qobject_cast<TpgxPage *>(const_cast<TpgxComponent *>(c)))
+        if (TpgxPage *page = c->asPage())
             return page;
+    return nullptr;
+}
+
+TpgxComponent *TpgxComponent::reportRoot() const
+{
+    for (const TpgxComponent *c = this; c; c = c->m_parent)
+        if (c->isReportRoot())
+            return const_cast<TpgxComponent *>(c);
     return nullptr;
 }
 
 TpgxReport *TpgxComponent::report() const
 {
-    for (const TpgxComponent *c = this; c; c = c->m_parent)
-        if (c->isReportRoot())
-            return static_cast<TpgxReport *>(const_cast<TpgxComponent *>(c));
-    return nullptr;
+    const TpgxComponent *root = reportRoot();
+    return root ? root->asReport() : nullptr;
 }
 
-TpgxReport *TpgxComponent::indexingReport() const
+pgx::ReportServices *TpgxComponent::reportServices() const
 {
-    TpgxReport *report = m_parent ? m_parent->report() : nullptr;
-    return report && !report->m_destroying ? report : nullptr;
+    const TpgxComponent *root = reportRoot();
+    return root ? root->asReportServices() : nullptr;
 }
 
-void TpgxComponent::indexSubtree(TpgxReport *report, bool add)
+TpgxComponent *TpgxComponent::indexingRoot() const
+{
+    TpgxComponent *root = m_parent ? m_parent->reportRoot() : nullptr;
+    return root && root->nameIndex() ? root : nullptr;
+}
+
+void TpgxComponent::indexSubtree(pgx::ComponentNameIndex *index, bool add)
 {
     auto apply = [&](TpgxComponent *c) {
         if (add)
-            report->indexName(c->m_name, c);
+            index->add(c->m_name, c);
         else
-            report->unindexName(c->m_name, c);
+            index->remove(c->m_name, c);
         return true;
     };
     apply(this);
@@ -263,17 +274,17 @@ void TpgxComponent::indexSubtree(TpgxReport *report, bool add)
 
 TpgxComponent *TpgxComponent::findObject(const QString &name) const
 {
-    const TpgxReport *report = this->report();
-    const TpgxComponent *scope = report;
+    const TpgxComponent *root = reportRoot();
+    const TpgxComponent *scope = root;
     // While a report is being destroyed its index is no longer kept: walk.
-    if (report && !report->m_destroying) {
-        auto it = report->m_names.constFind(name.toCaseFolded());
-        if (it == report->m_names.cend())
+    if (const pgx::ComponentNameIndex *index = root ? root->nameIndex() : nullptr) {
+        const QList<TpgxComponent *> *named = index->find(name);
+        if (!named)
             return nullptr;
-        if (it->size() == 1)
-            return it->first();
+        if (named->size() == 1)
+            return named->first();
         // Several objects share the name: the first in AllObjects order wins.
-    } else if (!report) {
+    } else if (!root) {
         scope = this;
     }
     TpgxComponent *found = nullptr;
@@ -300,7 +311,7 @@ QString TpgxComponent::nameStem() const
 
 void TpgxComponent::makeUniqueName()
 {
-    const TpgxComponent *scope = report();
+    const TpgxComponent *scope = reportRoot();
     if (!scope)
         scope = m_parent;
     const QString stem = nameStem();
@@ -338,8 +349,8 @@ void TpgxComponent::setName(const QString &value)
     if (value.compare(m_name, Qt::CaseInsensitive) == 0)
         return;
     if (!value.isEmpty()) {
-        if (const TpgxReport *report = this->report()) {
-            const TpgxComponent *other = report->findObject(value);
+        if (const TpgxComponent *root = reportRoot()) {
+            const TpgxComponent *other = root->findObject(value);
             if (other && other != this)
                 throw pgx::Error(pgxResources().get(QStringLiteral("prDupl")));
             if (fromAncestor())
@@ -350,9 +361,9 @@ void TpgxComponent::setName(const QString &value)
         if (!isValidIdent(value))
             throw pgx::Error(QStringLiteral("'%1' is not a valid component name").arg(value));
     }
-    if (TpgxReport *report = indexingReport()) {
-        report->unindexName(m_name, this);
-        report->indexName(value, this);
+    if (TpgxComponent *root = indexingRoot()) {
+        root->nameIndex()->remove(m_name, this);
+        root->nameIndex()->add(value, this);
     }
     const QString oldName = m_name;
     m_name = value;

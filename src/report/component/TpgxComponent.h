@@ -11,6 +11,10 @@
 
 class TpgxPage;
 class TpgxReport;
+namespace pgx {
+class ComponentNameIndex;
+class ReportServices;
+}   // namespace pgx
 
 // Every object of a report: the report itself, pages, bands, views, data
 // sources, dialog controls. A component belongs to two structures:
@@ -85,6 +89,8 @@ public:
     TpgxPage *page() const;
     // The nearest report from this component upwards (itself included).
     TpgxReport *report() const;
+    // What the objects of that report use of it; null outside a report.
+    pgx::ReportServices *reportServices() const;
     // The first component of the report's AllObjects (outside a report, of
     // this component's) whose name equals `name` without regard to case.
     TpgxComponent *findObject(const QString &name) const;
@@ -188,6 +194,9 @@ public:
     // The alignment a view takes part in ArrangeChildren with; components
     // that are not views answer nothing and are neither moved nor neighbours.
     virtual std::optional<TpgxAlign> arrangeAlign() const { return std::nullopt; }
+    // Dot-matrix pages answer true: bands on them keep Left, Top and Height
+    // on the character grid (pg1CharX by pg1CharY).
+    virtual bool usesCharacterGrid() const { return false; }
 
     // --- MetaComponent -----------------------------------------------------
     QString componentName() const override { return m_name; }
@@ -218,6 +227,20 @@ protected:
     // Called by SetName after the name changed.
     virtual void renamed(const QString &oldName) { }
 
+    // Pages answer asPage() and the report root (TpgxReport) the other
+    // four, each for itself; every other component answers nothing.
+    // Through them a component reaches the page and the report above it
+    // without this folder knowing those classes.
+    virtual TpgxPage *asPage() const { return nullptr; }
+    virtual TpgxReport *asReport() const { return nullptr; }
+    virtual pgx::ReportServices *asReportServices() const { return nullptr; }
+    // The index of the names of the objects below the root; null while the
+    // root is being destroyed, when the index is no longer kept.
+    virtual pgx::ComponentNameIndex *nameIndex() const { return nullptr; }
+    // A component below the root is being destroyed: called from its
+    // destructor, parent before children.
+    virtual void descendantDestroyed(TpgxComponent *component) { }
+
 private:
     // Takes the components out of their QObject owners' child lists in one
     // pass each, before they are freed.
@@ -228,12 +251,15 @@ private:
     int depth() const;
     // Levels of this component's subtree below it (0 without children).
     int subtreeHeight() const;
-    // The report whose name index holds this component's name: the report
-    // above it (not itself), unless that report is being destroyed.
-    TpgxReport *indexingReport() const;
+    // The nearest report root from this component upwards (itself
+    // included), as a component.
+    TpgxComponent *reportRoot() const;
+    // The report root whose name index holds this component's name: the
+    // root above it (not itself), unless that root is being destroyed.
+    TpgxComponent *indexingRoot() const;
     // Adds (or removes) the names of this component and its descendants to
-    // (from) the index of `report`.
-    void indexSubtree(TpgxReport *report, bool add);
+    // (from) `index`.
+    void indexSubtree(pgx::ComponentNameIndex *index, bool add);
 
     TpgxComponent *m_parent = nullptr;
     QList<TpgxComponent *> m_objects;

@@ -3,16 +3,16 @@
 #include "report/component/TpgxComponent.h"
 
 #include "persist/serializer/ComponentStreams.h"
-#include "report/root/TpgxReport.h"
+#include "report/component/ReportServices.h"
 
 #include <QtCore/QBuffer>
 
 void TpgxComponent::loadFromStream(QIODevice *stream)
 {
     const QStringList errors = pgx::loadComponentFromStream(this, stream);
-    if (TpgxReport *report = this->report())
+    if (pgx::ReportServices *services = reportServices())
         for (const QString &message : errors)
-            report->addError(message);
+            services->addError(message);
 }
 
 void TpgxComponent::saveToStream(QIODevice *stream, bool saveChildren, bool writeDefaults)

@@ -1,6 +1,7 @@
 #include "report/data/DataPaths.h"
 
-#include "report/root/TpgxReport.h"
+#include "report/component/ReportServices.h"
+#include "report/component/TpgxComponent.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -11,7 +12,7 @@ QString resolveDataPath(const TpgxComponent *component, const QString &name)
 {
     if (name.isEmpty() || QDir::isAbsolutePath(name))
         return name;
-    const TpgxReport *report = component ? component->report() : nullptr;
+    const pgx::ReportServices *report = component ? component->reportServices() : nullptr;
     const QString templateFile = report ? report->fileName() : QString();
     const QDir base
         = templateFile.isEmpty() ? QDir::current() : QFileInfo(templateFile).absoluteDir();

@@ -1,7 +1,6 @@
 #include "report/data/DataSetList.h"
 
 #include "report/data/TpgxDataSet.h"
-#include "report/root/TpgxReport.h"
 
 #include <QtCore/QMutex>
 

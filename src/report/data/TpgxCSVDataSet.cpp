@@ -1,8 +1,8 @@
 #include "report/data/TpgxCSVDataSet.h"
 
+#include "report/component/ReportServices.h"
 #include "report/data/CsvTable.h"
 #include "report/data/DataPaths.h"
-#include "report/root/TpgxReport.h"
 
 TpgxCSVDataSet::TpgxCSVDataSet(QObject *owner) : TpgxDBDataSet(owner)
 {
@@ -62,7 +62,7 @@ bool TpgxCSVDataSet::prepareTable(QString &error)
     }
     m_csvTable->setPath(pgx::data::resolveDataPath(this, m_fileName));
     // A template names its data file: it is read only where templates may read.
-    const TpgxReport *owner = report();
+    const pgx::ReportServices *owner = reportServices();
     m_csvTable->setFileAccess(owner ? owner->effectiveFileAccess() : pgx::FileAccessPolicy());
     m_csvTable->setSeparator(separator);
     m_csvTable->setColumnTypes(std::move(types));

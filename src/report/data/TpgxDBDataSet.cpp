@@ -1,9 +1,9 @@
 #include "report/data/TpgxDBDataSet.h"
 
 #include "platform/Error.h"
+#include "report/component/ReportServices.h"
 #include "report/data/DataSetList.h"
 #include "report/resources/TpgxResources.h"
-#include "report/root/TpgxReport.h"
 
 using pgx::data::FieldType;
 using pgx::data::kNoBookmark;
@@ -96,7 +96,7 @@ void TpgxDBDataSet::adoptTable(std::unique_ptr<pgx::data::Table> table)
 void TpgxDBDataSet::reportError(const QString &message) const
 {
     m_errorText = name() + QStringLiteral(": ") + message;
-    if (TpgxReport *report = this->report())
+    if (pgx::ReportServices *report = reportServices())
         report->addError(m_errorText);
 }
 
@@ -289,7 +289,7 @@ void TpgxDBDataSet::reportNotFound(const QString &field) const
     if (object.isEmpty())
         object = name();
     m_errorText = object + QStringLiteral(": ") + notFoundText(field);
-    if (TpgxReport *report = this->report())
+    if (pgx::ReportServices *report = reportServices())
         report->addError(m_errorText);
 }
 

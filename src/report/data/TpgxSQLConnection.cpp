@@ -1,7 +1,7 @@
 #include "report/data/TpgxSQLConnection.h"
 
+#include "report/component/ReportServices.h"
 #include "report/data/DataPaths.h"
-#include "report/root/TpgxReport.h"
 
 #include <QtCore/QAtomicInteger>
 #include <QtCore/QFileInfo>
@@ -94,7 +94,7 @@ void TpgxSQLConnection::setConnected(bool value)
 {
     if (value) {
         if (!open())
-            if (TpgxReport *report = this->report())
+            if (pgx::ReportServices *report = reportServices())
                 report->addError(m_errorText);
     } else
         close();

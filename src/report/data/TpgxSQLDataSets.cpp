@@ -1,7 +1,7 @@
 #include "report/data/TpgxSQLDataSets.h"
 
+#include "report/data/DataSetLookup.h"
 #include "report/data/SqlTable.h"
-#include "report/root/ReportDataSets.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>

@@ -14,4 +14,7 @@ class TpgxPage : public TpgxComponent
 
 public:
     Q_INVOKABLE explicit TpgxPage(QObject *owner = nullptr);
+
+protected:
+    TpgxPage *asPage() const override { return const_cast<TpgxPage *>(this); }
 };

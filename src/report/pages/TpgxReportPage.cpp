@@ -5,9 +5,9 @@
 #include "platform/printing/PaperTable.h"
 #include "platform/printing/Printers.h"
 #include "report/bands/TpgxBand.h"
+#include "report/data/DataSetLookup.h"
 #include "report/data/TpgxDataSet.h"
 #include "report/resources/TpgxResources.h"
-#include "report/root/ReportDataSets.h"
 
 #include <QtCore/QMutex>
 #include <cmath>

@@ -217,9 +217,6 @@ public:
     // size afterwards.
     void arrangeChildren() override;
     QString kindCaption() const override;
-    // Dot-matrix pages answer true: bands on them keep Left, Top and Height
-    // on the character grid (pg1CharX by pg1CharY).
-    virtual bool usesCharacterGrid() const { return false; }
     void loaded() override;
 
     // The engine's working state for the current run.

@@ -12,13 +12,11 @@ void registerReportClasses();
 void registerPageAndBandClasses();
 
 // The database and file data sources and the SQL connection
-// (data/RegisterDataSources.cpp); registerReportClasses calls it.
+// (RegisterDataSources.cpp); registerReportClasses calls it.
 void registerDataSourceClasses();
 
-// The printable views (views/RegisterViews.cpp), and the page background
-// painter they provide (installPageBackgroundPainter, views/PageBackground.cpp);
-// registerReportClasses calls it.
+// The printable views (RegisterViews.cpp), and the page background painter
+// they provide (views/PageBackground.h); registerReportClasses calls it.
 void registerViewClasses();
-void installPageBackgroundPainter();
 
 }   // namespace pgx

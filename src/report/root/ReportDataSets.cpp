@@ -1,27 +1,12 @@
 #include "report/root/ReportDataSets.h"
 
 #include "report/bands/TpgxDataBand.h"
-#include "report/data/DataSetList.h"
-#include "report/data/TpgxDataSetLink.h"
+#include "report/data/DataSetLookup.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxView.h"
 
 namespace pgx::datasets {
-
-TpgxDataSet *findByUserName(const TpgxReport *report, const QString &name)
-{
-    if (!report)
-        return nullptr;
-    return pgx::data::findDataSet(name, report);
-}
-
-void linkByName(TpgxDataSetLink &link, const TpgxComponent *owner, const QString &name)
-{
-    link.setName(name);
-    if (TpgxDataSet *found = name.isEmpty() ? nullptr : findByUserName(owner->report(), name))
-        link.set(found);
-}
 
 void relinkByName(TpgxReport *report)
 {

@@ -3,9 +3,10 @@
 #include "persist/serializer/PropData.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "platform/printing/Printers.h"
+#include "platform/settings/KeyStore.h"
+#include "report/data/DataSetLookup.h"
 #include "report/resources/ProgramFolder.h"
 #include "report/resources/TpgxResources.h"
 
@@ -37,28 +38,15 @@ TpgxReport::~TpgxReport()
     m_names.clear();
 }
 
-void TpgxReport::notifyObjectDestroyed(TpgxComponent *component)
+void TpgxReport::descendantDestroyed(TpgxComponent *component)
 {
     if (!m_destroying)
         emit objectDestroyed(component);
 }
 
-void TpgxReport::indexName(const QString &name, TpgxComponent *component)
+pgx::ComponentNameIndex *TpgxReport::nameIndex() const
 {
-    if (!name.isEmpty())
-        m_names[name.toCaseFolded()].append(component);
-}
-
-void TpgxReport::unindexName(const QString &name, TpgxComponent *component)
-{
-    if (name.isEmpty())
-        return;
-    auto it = m_names.find(name.toCaseFolded());
-    if (it == m_names.end())
-        return;
-    it->removeOne(component);
-    if (it->isEmpty())
-        m_names.erase(it);
+    return m_destroying ? nullptr : &m_names;
 }
 
 // Dropping the ancestor frees its components too: they would otherwise

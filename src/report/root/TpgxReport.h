@@ -2,10 +2,12 @@
 
 #include "persist/serializer/SerializerHooks.h"
 #include "platform/FileAccessPolicy.h"
+#include "report/component/ComponentNameIndex.h"
+#include "report/component/ReportServices.h"
 #include "report/component/TpgxComponent.h"
+#include "report/data/TpgxVariables.h"
 #include "report/root/ReportDataSets.h"
 #include "report/root/ReportOptions.h"
-#include "report/root/TpgxVariables.h"
 #include "report/styles/TpgxStyles.h"
 
 #include <QtCore/QHash>
@@ -25,7 +27,9 @@ namespace pgx {
 class KeyStore;
 }
 
-class TpgxReport : public TpgxComponent, public pgx::TpgxDefinedProperties
+class TpgxReport : public TpgxComponent,
+                   public pgx::TpgxDefinedProperties,
+                   public pgx::ReportServices
 {
     Q_OBJECT
     Q_PROPERTY(QString Version READ version WRITE setVersion)
@@ -126,7 +130,7 @@ public:
     // The lists streamed in the report's PropData.
     TpgxReportDataSets *dataSets() const { return m_dataSets; }
     TpgxVariables *variables() const { return m_variables; }
-    TpgxStyles *styles() const { return m_styles; }
+    TpgxStyles *styles() const override { return m_styles; }
     // Takes a copy of `styles` (none empties them), then applies them to the
     // report's text objects.
     void setStyles(const TpgxStyles *styles);
@@ -154,13 +158,13 @@ public:
     void setDesignPosition(QPoint position) { m_designPosition = position; }
 
     // The file name of the last loaded template (empty after a failed load).
-    QString fileName() const { return m_fileName; }
+    QString fileName() const override { return m_fileName; }
     void setFileName(const QString &value) { m_fileName = value; }
 
     // Messages of the last load or run: sorted without regard to case,
     // duplicates ignored.
     const QStringList &errors() const { return m_errors; }
-    void addError(const QString &message);
+    void addError(const QString &message) override;
     void clearErrors() { m_errors.clear(); }
     // "The following error(s) have occured:", CR LF and the errors, one a
     // line; empty when there are none.
@@ -193,13 +197,13 @@ public:
     // The engine layer installs the evaluation; a failure (and a report
     // without one) raises pgx::Error with the message, which the
     // evaluation has already added to Errors.
-    QVariant calc(const QString &expression);
+    QVariant calc(const QString &expression) override;
     using CalcHook = std::function<QVariant(TpgxReport &report, const QString &expression)>;
     static void setCalcHook(CalcHook hook);
     // Makes `value` the script-visible "Value" (the value a text object
     // just fetched, which its highlight condition and events read), through
     // the hook the engine layer installs; nothing without one.
-    void publishCurrentValue(const QVariant &value);
+    void publishCurrentValue(const QVariant &value) override;
     using ValueHook = std::function<void(TpgxReport &report, const QVariant &value)>;
     static void setValueHook(ValueHook hook);
     // Reports Errors as NewSilentMode says: a message box (the platform's
@@ -264,7 +268,7 @@ public:
     // The policy in force: fileAccess() and reading below the template's
     // own folder (and the folder of the template being loaded) and the
     // template folder.
-    pgx::FileAccessPolicy effectiveFileAccess() const;
+    pgx::FileAccessPolicy effectiveFileAccess() const override;
     // The ancestor report (a private copy of the parent template), or null.
     TpgxReport *ancestor() const { return m_ancestor.get(); }
     // Makes this report a descendant of `templatePath`. When objects of the
@@ -297,10 +301,18 @@ signals:
     // destructor: use the pointer only to drop references to it.
     void objectDestroyed(TpgxComponent *component);
 
-private:
-    friend class TpgxComponent;
-    void notifyObjectDestroyed(TpgxComponent *component);
+protected:
+    TpgxReport *asReport() const override { return const_cast<TpgxReport *>(this); }
+    pgx::ReportServices *asReportServices() const override
+    {
+        return const_cast<TpgxReport *>(this);
+    }
+    pgx::ComponentNameIndex *nameIndex() const override;
+    // Announces the component (ObjectDestroyed) unless the report itself
+    // is going.
+    void descendantDestroyed(TpgxComponent *component) override;
 
+private:
     // The serializer's read plus the data page (ReportStreams.cpp).
     void readTemplate(QIODevice *stream);
     void ensureDataPage();
@@ -308,15 +320,8 @@ private:
     void loadAncestor(const QString &name);
     QString resolveTemplatePath(const QString &name) const;
 
-    // The names of the report's objects (not the report's own), case-folded,
-    // kept by TpgxComponent as names are set and objects come and go, so
-    // that the duplicate check of SetName and FindObject, which the
-    // serializer calls for every element, do not walk the whole report.
-    // Names are unique in a report except where a subtree with clashing
-    // names was moved in; such a name maps to several objects.
-    void indexName(const QString &name, TpgxComponent *component);
-    void unindexName(const QString &name, TpgxComponent *component);
-    QHash<QString, QList<TpgxComponent *>> m_names;
+    // Kept by TpgxComponent; not while the report is being destroyed.
+    mutable pgx::ComponentNameIndex m_names;
 
     QString m_parentReport;
     QPointer<TpgxDataSet> m_dataSet;

@@ -7,8 +7,8 @@
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
 #include "platform/SaveFile.h"
+#include "report/component/TpgxComponent.h"
 #include "report/resources/TpgxResources.h"
-#include "report/root/TpgxReport.h"
 
 #include <QtCore/QFile>
 
@@ -204,7 +204,7 @@ QStringList TpgxStyles::loadFromFile(const QString &fileName)
     return loadFile(fileName, [this](QIODevice *d) { return loadFromStream(d); });
 }
 
-void TpgxStyles::apply(TpgxReport *report) const
+void TpgxStyles::apply(TpgxComponent *report) const
 {
     if (!report)
         return;

@@ -7,7 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
-class TpgxReport;
+class TpgxComponent;
 class TpgxStyles;
 namespace pgx {
 class TpgxXMLItem;
@@ -85,10 +85,10 @@ public:
     QStringList loadFromStream(QIODevice *stream);
     QStringList loadFromFile(const QString &fileName);
 
-    // Every object of the report with a Style naming a style of this set
-    // takes that style's colour, font and frame again; an object whose
-    // style no longer exists has its Style cleared.
-    void apply(TpgxReport *report) const;
+    // Every object of the report (below `report`, its root) with a Style
+    // naming a style of this set takes that style's colour, font and frame
+    // again; an object whose style no longer exists has its Style cleared.
+    void apply(TpgxComponent *report) const;
 
 private:
     QString m_name;

@@ -1,6 +1,8 @@
 // The background of report pages (Color, Frame, BackPicture over the
 // printable area) is drawn as a picture view, so that it follows the same
 // pixel rules as every view.
+#include "report/views/PageBackground.h"
+
 #include "report/pages/TpgxReportPage.h"
 #include "report/views/TpgxPictureView.h"
 

@@ -1,8 +1,8 @@
 #include "report/views/TpgxMemoView.h"
 
 #include "report/component/DiffText.h"
-#include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
+#include "report/component/ReportServices.h"
+#include "report/data/TpgxVariables.h"
 #include "report/styles/TpgxStyles.h"
 #include "report/views/MemoLines.h"
 
@@ -31,7 +31,7 @@ void TpgxCustomMemoView::setText(const QString &value)
 void TpgxCustomMemoView::setStyle(const QString &name)
 {
     m_style = name;
-    TpgxReport *owner = report();
+    pgx::ReportServices *owner = reportServices();
     if (!owner || isLoading() || name.isEmpty())
         return;
     const TpgxStyleItem *item = owner->styles()->find(name);

@@ -4,8 +4,8 @@
 #include "report/views/TpgxMemoView.h"
 
 #include "platform/Error.h"
+#include "report/component/ReportServices.h"
 #include "report/data/TpgxDataSet.h"
-#include "report/root/TpgxReport.h"
 #include "report/views/MemoExpansion.h"
 #include "report/views/MemoFormat.h"
 
@@ -28,7 +28,7 @@ bool isDeferredMacro(const QString &expression)
         || e.compare(QLatin1String("CopyName#"), Qt::CaseInsensitive) == 0;
 }
 
-QVariant calcIn(TpgxReport *report, const QString &expression)
+QVariant calcIn(pgx::ReportServices *report, const QString &expression)
 {
     if (!report)
         throw pgx::Error(QStringLiteral("Cannot evaluate '%1' outside a report").arg(expression));
@@ -40,7 +40,7 @@ QVariant calcIn(TpgxReport *report, const QString &expression)
 void TpgxCustomMemoView::fetchData()
 {
     TpgxStretcheable::fetchData();
-    TpgxReport *owner = report();
+    pgx::ReportServices *owner = reportServices();
     const DisplayFormat ownFormat = displayFormatOf(m_displayFormat);
 
     if (isBound()) {

@@ -1,7 +1,7 @@
 #include "report/views/TpgxPictureView.h"
 
 #include "report/component/DiffText.h"
-#include "report/root/TpgxReport.h"
+#include "report/component/ReportServices.h"
 #include "report/views/FramePainter.h"
 #include "report/views/ShapeGeometry.h"
 
@@ -92,7 +92,7 @@ void TpgxPictureView::reportError(const QString &reason)
 {
     const QString text
         = (name().isEmpty() ? QStringLiteral("Picture") : name()) + QStringLiteral(": ") + reason;
-    if (TpgxReport *owner = report())
+    if (pgx::ReportServices *owner = reportServices())
         owner->addError(text);
 }
 
@@ -110,7 +110,7 @@ bool TpgxPictureView::loadFromData(const QByteArray &data)
 
 pgx::FileAccessPolicy TpgxPictureView::fileAccess() const
 {
-    const TpgxReport *owner = report();
+    const pgx::ReportServices *owner = reportServices();
     return owner ? owner->effectiveFileAccess() : pgx::FileAccessPolicy();
 }
 

@@ -2,8 +2,8 @@
 
 #include "meta/ClassDescriptor.h"
 #include "report/component/DiffText.h"
+#include "report/data/DataSetLookup.h"
 #include "report/resources/TpgxResources.h"
-#include "report/root/ReportDataSets.h"
 #include "report/views/FramePainter.h"
 
 #include <QtGui/QPainter>

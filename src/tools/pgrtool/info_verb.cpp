@@ -11,10 +11,10 @@
 #include "platform/format/NumberText.h"
 #include "report/bands/TpgxBand.h"
 #include "report/bands/TpgxDataBand.h"
+#include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 #include "report/styles/TpgxStyles.h"
 
 namespace pgx::tool {

@@ -9,10 +9,10 @@
 #include "objects/ReportRuntime.h"
 #include "platform/Error.h"
 #include "prepared/TpgxPreviewPages.h"
+#include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxDialogPage.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 
 #include <unistd.h>
 

@@ -45,12 +45,16 @@ TEST(ComponentTree, OwnerDecidesParentAndRegistryOwner)
     EXPECT_EQ(page->page(), page);
     EXPECT_EQ(report->page(), nullptr);
     EXPECT_EQ(report->report(), report);
+    EXPECT_EQ(v->reportServices(), static_cast<pgx::ReportServices *>(report));
+    EXPECT_EQ(report->reportServices(), static_cast<pgx::ReportServices *>(report));
 
     // Outside a report there is no registry owner: the tree parent frees it.
     TpgxPage loosePage;
     auto *loose = new TpgxSampleView(&loosePage);
     EXPECT_EQ(loose->parent(), nullptr);
     EXPECT_EQ(loose->report(), nullptr);
+    EXPECT_EQ(loose->reportServices(), nullptr);
+    EXPECT_EQ(loose->page(), &loosePage);
 }
 
 TEST(ComponentTree, AllObjectsIsDepthFirstPreOrder)

@@ -2,9 +2,9 @@
 // reports, renames that carry UserName along, the empty-name rule.
 #include "report/data/DataSetList.h"
 #include "platform/Error.h"
+#include "report/data/DataSetLookup.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/root/RegisterClasses.h"
-#include "report/root/ReportDataSets.h"
 #include "report/root/TpgxReport.h"
 
 #include <gtest/gtest.h>

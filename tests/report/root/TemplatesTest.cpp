@@ -2,11 +2,11 @@
 // loads without errors and is written back byte for byte, and the reports a
 // new report starts from are written in the shape of the golden files.
 #include "report/bands/TpgxBand.h"
+#include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/NewReport.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
-#include "report/root/TpgxVariables.h"
 #include "report/styles/TpgxStyles.h"
 #include "support/GoldenFile.h"
 

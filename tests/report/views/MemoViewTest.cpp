@@ -1,6 +1,6 @@
 // Text objects: lines and their breaks, Rotation, styles, the prepared-page
 // macros, the frame extras for measuring and the difference text.
-#include "report/root/TpgxVariables.h"
+#include "report/data/TpgxVariables.h"
 #include "report/styles/TpgxStyles.h"
 #include "report/views/MemoLines.h"
 #include "report/views/TpgxMemoView.h"

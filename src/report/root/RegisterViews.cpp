@@ -2,6 +2,7 @@
 #include "report/root/RegisterClasses.h"
 
 #include "meta/ClassRegistry.h"
+#include "report/views/PageBackground.h"
 #include "report/views/TpgxLineView.h"
 #include "report/views/TpgxMemoView.h"
 #include "report/views/TpgxPictureView.h"

@@ -1,13 +1,14 @@
 // Variables with categories and their .pgd file.
 
-#include "RootTestSupport.h"
+#include "report/data/TpgxVariables.h"
 
 #include "platform/Error.h"
-#include "report/root/TpgxVariables.h"
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 using namespace pgx::test;
@@ -15,6 +16,12 @@ using namespace pgx::test;
 namespace {
 
 const QByteArray kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // " A": x, y; " B": z; and one variable before any heading.
 void fill(TpgxVariables &v)
@@ -89,7 +96,7 @@ TEST(Variables, VariablesFileMatchesItsGoldenAndReadsBack)
     const QString path = dir.filePath(QStringLiteral("vars.pgd"));
     v.saveToFile(path);
     EXPECT_TRUE(matchesGoldenFile(readFile(path),
-                                  QStringLiteral(PGX_TEST_DATA "/report/root/variables.pgd")));
+                                  QStringLiteral(PGX_TEST_DATA "/report/data/variables.pgd")));
 
     TpgxVariables back;
     back.add()->setName(QStringLiteral("goes away"));

@@ -1,4 +1,4 @@
-#include "report/root/TpgxVariables.h"
+#include "report/data/TpgxVariables.h"
 
 #include "persist/XMLDocument.h"
 #include "persist/XMLItem.h"
