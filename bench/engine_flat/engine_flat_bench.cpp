@@ -10,7 +10,7 @@
 // in 4.1 s at 90 MB, the same peak as 100,000 (the pages beyond the
 // memory limit live in the file cache). The PDF's time is the page
 // drawing and Qt's PDF engine (see bench/prepared_pdf).
-#include "engine/expressions/ReportEvaluation.h"
+#include "engine/bindings/ReportInstallation.h"
 #include "engine/run/PrepareReport.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "prepared/export/PageExport.h"

@@ -1,6 +1,6 @@
 #include "objects/ReportRuntime.h"
 
-#include "engine/expressions/ReportEvaluation.h"
+#include "engine/bindings/ReportInstallation.h"
 #include "objects/RegisterObjects.h"
 #include "objects/barcode/BarcodeScriptModule.h"
 #include "report/root/RegisterClasses.h"

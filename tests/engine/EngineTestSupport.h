@@ -5,6 +5,7 @@
 // dump of prepared pages that says, band by band, where everything went.
 #include "report/views/ViewTestSupport.h"
 
+#include "engine/bindings/ReportInstallation.h"
 #include "engine/expressions/ReportEvaluation.h"
 #include "engine/run/PrepareReport.h"
 #include "prepared/TpgxPreviewPages.h"

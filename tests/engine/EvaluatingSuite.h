@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bindings/ReportInstallation.h"
 #include "engine/expressions/ReportEvaluation.h"
 
 #include "report/root/RegisterClasses.h"

@@ -1,8 +1,9 @@
 // Report scripts: the report's objects under their names, the report module's
 // classes and functions, preparing a run's script, and event handlers.
+#include "engine/bindings/ReportInstallation.h"
 #include "engine/bindings/ScriptPreparation.h"
+#include "engine/bindings/TpgxCustomEngine.h"
 #include "engine/expressions/ReportEvaluation.h"
-#include "engine/run/TpgxCustomEngine.h"
 
 #include "persist/XMLDocument.h"
 #include "prepared/TpgxPreviewPages.h"

@@ -1,8 +1,8 @@
 #include "engine/bindings/BindingFamilies.h"
 #include "engine/bindings/ScriptObjects.h"
 
+#include "engine/bindings/TpgxCustomEngine.h"
 #include "engine/expressions/ReportEvaluation.h"
-#include "engine/run/TpgxCustomEngine.h"
 #include "prepared/TpgxOutline.h"
 #include "report/bands/TpgxBand.h"
 #include "report/data/TpgxDataSet.h"

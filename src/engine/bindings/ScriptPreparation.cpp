@@ -1,8 +1,8 @@
 #include "engine/bindings/ScriptPreparation.h"
 
 #include "engine/bindings/ReportModule.h"
+#include "engine/bindings/TpgxCustomEngine.h"
 #include "engine/expressions/ReportEvaluation.h"
-#include "engine/run/TpgxCustomEngine.h"
 #include "platform/format/NumberText.h"
 #include "prepared/TpgxOutline.h"
 #include "report/resources/TpgxResources.h"

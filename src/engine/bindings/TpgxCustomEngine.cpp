@@ -1,4 +1,4 @@
-#include "engine/run/TpgxCustomEngine.h"
+#include "engine/bindings/TpgxCustomEngine.h"
 
 #include "engine/expressions/ReportEvaluation.h"
 #include "prepared/TpgxPreviewPages.h"

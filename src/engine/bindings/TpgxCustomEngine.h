@@ -74,7 +74,8 @@ public:
     // SUM, AVG, MIN, MAX or COUNT of a report expression over the rows of a
     // data band, answered for the band being calculated.
     virtual QVariant computeAggregate(const QString &name, const QString &expression,
-                                      TpgxBand *band, int flags) = 0;
+                                      TpgxBand *band, int flags)
+        = 0;
     // Prepares the report into the pages; true when pages were produced.
     virtual bool run() = 0;
     void stopReport();

@@ -1,6 +1,5 @@
 #include "engine/expressions/ReportEvaluation.h"
 
-#include "engine/bindings/ReportModule.h"
 #include "engine/expressions/MacroFunctions.h"
 #include "platform/Error.h"
 #include "platform/format/DateTime.h"
@@ -271,18 +270,6 @@ QVariant ReportEvaluation::computeAggregate(const QString &name, const QString &
 void ReportEvaluation::setCurrentValue(const QVariant &value)
 {
     m_script->setVariable(QStringLiteral("Value"), script::fromQVariant(value));
-}
-
-void installReportEvaluation()
-{
-    // Every report script is made with the report module among its modules.
-    registerReportModules();
-    TpgxReport::setValueHook([](TpgxReport &report, const QVariant &value) {
-        ReportEvaluation::of(report).setCurrentValue(value);
-    });
-    TpgxReport::setCalcHook([](TpgxReport &report, const QString &expression) {
-        return ReportEvaluation::of(report).calc(expression);
-    });
 }
 
 }   // namespace pgx::engine

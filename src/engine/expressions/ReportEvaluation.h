@@ -109,9 +109,4 @@ private:
     QString m_reportedFailure;
 };
 
-// Installs the report's calc: from then on every report evaluates its
-// expressions through its ReportEvaluation. Start-up code calls it once,
-// after the script engine is set up.
-void installReportEvaluation();
-
 }   // namespace pgx::engine

@@ -3,7 +3,8 @@
 #include "engine/aggregates/TpgxAggregateList.h"
 #include "engine/expressions/ReportEvaluation.h"
 #include "engine/run/BandKinds.h"
-#include "engine/run/ShiftTree.h"
+#include "engine/run/BandSplit.h"
+#include "engine/run/ColumnSteps.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/Bands.h"
 #include "report/bands/TpgxDataBand.h"
@@ -33,13 +34,13 @@ void TpgxEngine::showBand(TpgxBand *band)
         return;
     const bool keepChild = band->keepChild();
     if (keepChild)
-        startKeep(band);
+        m_keep.start(band);
     outputBand(band);
     if (TpgxBand *child = band->child();
         child && (band->visible() || band->printChildIfInvisible()))
         showBand(child);
     if (keepChild)
-        endKeep(band);
+        m_keep.end(band);
     if (qobject_cast<TpgxDataBand *>(band))
         m_aggregates.addValue(band, 0);
 }
@@ -47,16 +48,17 @@ void TpgxEngine::showBand(TpgxBand *band)
 void TpgxEngine::outputBand(TpgxBand *band)
 {
     if (band->vertical()) {
-        if (m_verticalOwner)
-            showVerticalCell(band);
+        if (m_vertical.owner())
+            m_vertical.showCell(band);
         return;
     }
-    const bool crossed = band->runState().crossedByVerticalBands && !m_verticalOwner && m_curPage;
+    const bool crossed
+        = band->runState().crossedByVerticalBands && !m_vertical.owner() && m_curPage;
     const double leftBefore = m_curX;
     if (crossed) {
         setCurrentObject(band);
         fire(band->onBeforePrint(), band);
-        produceCells(band);
+        m_vertical.produceCells(band);
         m_curX = 0;
         m_pages.setAddAction(TpgxPreviewPages::AddAction::Append);
     }
@@ -67,12 +69,13 @@ void TpgxEngine::outputBand(TpgxBand *band)
         ~EndCells()
         {
             if (on)
-                e.m_verticalOwner = nullptr;
+                e.m_vertical.endCells();
         }
     } endCells{*this, crossed};
     const auto kind = pgx::engine::bandKindOf(band);
     const bool isNull = !kind && qobject_cast<TpgxNullBand *>(band);
-    if (!m_inHeaderReprint && band->visible() && band->startNewPage() && !m_subreportCollector) {
+    if (!m_inHeaderReprint && band->visible() && band->startNewPage()
+        && !m_subreports.collector()) {
         const bool countsRows
             = (kind && pgx::engine::isDataKind(*kind)) || kind == BandKind::GroupHeader;
         if (!countsRows || band->runState().lineCounter != 1) {
@@ -96,17 +99,17 @@ void TpgxEngine::outputBand(TpgxBand *band)
         if (band->visible()) {
             const bool breaks = !isMultiColumnData(band) && kind != BandKind::Overlay && !isNull;
             const bool roomy = freeSpace() >= band->height() || reprintingRegisteredHeader();
-            const bool fits = roomy || atFreshTop();
+            const bool fits = roomy || m_columns.atFreshTop();
             // A band that may split does so at the top of a page too: placed
             // whole there, what passes the bottom would be lost.
-            if (breaks && !roomy && !m_subreportCollector && band->allowSplit()) {
-                splitBand(band);
+            if (breaks && !roomy && !m_subreports.collector() && band->allowSplit()) {
+                pgx::engine::splitBand(*this, band, m_columns.atFreshTop());
                 m_aggregates.resetFor(band);
                 if (band->visible())
-                    printSubreports(band);
+                    m_subreports.print(band);
                 return;
             }
-            if (breaks && !fits && !m_subreportCollector) {
+            if (breaks && !fits && !m_subreports.collector()) {
                 bool forgot = false;
                 for (TpgxComponent *object : band->objects()) {
                     auto *memo = qobject_cast<TpgxCustomMemoView *>(object);
@@ -131,12 +134,13 @@ void TpgxEngine::outputBand(TpgxBand *band)
                 double left = m_curX;
                 if (auto *data = qobject_cast<TpgxDataBand *>(band);
                     data && isMultiColumnData(band))
-                    left += (data->curColumn() - 1) * (data->columnWidth() + data->columnGap());
+                    left = pgx::engine::bandColumnLeft(m_curX, data->curColumn(),
+                                                       data->columnWidth(), data->columnGap());
                 band->setLeft(left);
                 band->setTop(m_curY);
             }
             if (crossed)
-                placeStrips(band, leftBefore);
+                m_vertical.placeStrips(band, leftBefore);
             else
                 placeBand(band);
             m_curY += band->height();
@@ -144,13 +148,13 @@ void TpgxEngine::outputBand(TpgxBand *band)
     }
     m_aggregates.resetFor(band);
     if (band->visible())
-        printSubreports(band);
+        m_subreports.print(band);
 }
 
 void TpgxEngine::placeBand(TpgxBand *band)
 {
-    if (m_subreportCollector) {
-        auto *copy = new TpgxBand(m_subreportCollector);
+    if (m_subreports.collector()) {
+        auto *copy = new TpgxBand(m_subreports.collector());
         copy->assignTree(band);
         return;
     }
@@ -158,8 +162,8 @@ void TpgxEngine::placeBand(TpgxBand *band)
         return;
     const int objectIndex = m_pages.currentPosition();
     m_pages.addObject(band);
-    if (placedObjectsMayMove())
-        recordPageTexts(band, objectIndex);
+    if (m_keep.placedObjectsMayMove())
+        m_keep.recordPageTexts(band, objectIndex);
 }
 
 void TpgxEngine::setCurrentObject(const TpgxComponent *object)
@@ -187,7 +191,7 @@ void TpgxEngine::calculateBand(TpgxBand *band)
     band->beforePrint();
     // The band whose cells were made has had its events and its cells
     // their data.
-    const bool ownsCells = band == m_verticalOwner;
+    const bool ownsCells = band == m_vertical.owner();
     const int firstCell = ownsCells ? band->runState().initialObjectCount : -1;
     if (!ownsCells)
         fire(band->onBeforePrint(), band);
@@ -207,13 +211,12 @@ void TpgxEngine::calculateBand(TpgxBand *band)
         const bool isCell = ownsCells && index >= firstCell;
         if (view && band->visible() && !isCell)
             fire(view->onBeforePrint(), view);
-        if (!m_nextPageTexts.isEmpty())
-            m_nextPageTexts.remove(object);
+        m_keep.forgetNextPageText(object);
         if (object->visible() && !isCell) {
             const int pageReads = system.pageReads;
             object->fetchData();
-            if (system.pageReads != pageReads && placedObjectsMayMove())
-                noteNextPageText(object);
+            if (system.pageReads != pageReads && m_keep.placedObjectsMayMove())
+                m_keep.noteNextPageText(object);
             if (view)
                 fire(view->onAfterData(), view);
         }
@@ -230,9 +233,9 @@ void TpgxEngine::calculateBand(TpgxBand *band)
     if (!band->visible())
         return;
     if (!growth.isEmpty())
-        shiftObjects(band, growth);
+        m_shiftTrees.shift(band, growth);
     if (collectsSubreports)
-        collectSubreportsOnParent(band);
+        m_subreports.collectOnParent(band);
 
     double bottom = 0;
     for (const TpgxComponent *object : band->objects())
@@ -246,35 +249,6 @@ void TpgxEngine::calculateBand(TpgxBand *band)
         if (stretching && stretching->stretchMode() == TpgxStretcheable::smMaxHeight)
             stretching->setHeight(bottom - stretching->top());
     }
-}
-
-void TpgxEngine::shiftObjects(TpgxBand *band, const QHash<TpgxComponent *, double> &growth)
-{
-    using pgx::engine::ShiftTree;
-    const QList<TpgxComponent *> &objects = band->objects();
-    BandShiftTree &cached = m_shiftTrees[band];
-    if (!cached.tree || cached.objects != objects) {
-        QList<QRectF> rects;
-        for (const TpgxComponent *object : objects)
-            rects.append(
-                QRectF(object->left(), object->top(), object->width(),
-                       object->height() - growth.value(const_cast<TpgxComponent *>(object))));
-        cached.objects = objects;
-        cached.tree = std::make_shared<ShiftTree>(rects, band->width());
-    }
-    QList<ShiftTree::Item> items;
-    for (TpgxComponent *object : objects) {
-        ShiftTree::Item item{object->top(), object->height(), growth.value(object)};
-        if (const auto *view = qobject_cast<const TpgxView *>(object)) {
-            item.mode = view->shiftMode() == TpgxView::smDontShift ? ShiftTree::Mode::DontShift
-                : view->shiftMode() == TpgxView::smWhenOverlapped  ? ShiftTree::Mode::WhenOverlapped
-                                                                   : ShiftTree::Mode::Always;
-        }
-        items.append(item);
-    }
-    cached.tree->shift(items);
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        objects[i]->setTop(items[i].top);
 }
 
 void TpgxEngine::releaseBand(TpgxBand *band)

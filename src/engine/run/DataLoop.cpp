@@ -50,12 +50,7 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
     int rowStart = 0;
     double rowTop = 0;
     // Below the tallest cell of the last row of columns.
-    const auto finishBandColumns = [&] {
-        if (band->columns() > 1 && band->curColumn() != 1) {
-            band->selectColumn(band->columns());
-            advanceBandColumn(band, rowTop, rowStart);
-        }
-    };
+    const auto finishBandColumns = [&] { m_columns.finishRow(band, rowTop, rowStart); };
     bool firstRow = true;
     bool printedAny = false;
     // Where the last row began (store page, object index), for a footer
@@ -66,34 +61,34 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
     const bool movable = band->keepFooter() || band->columns() > 1;
     struct Movable
     {
-        int &runs;
+        pgx::engine::KeepTogether &keep;
         bool on;
         ~Movable()
         {
             if (on)
-                --runs;
+                keep.endMovableRun();
         }
-    } movableRun{m_movableRuns, movable};
+    } movableRun{m_keep, movable};
     if (movable)
-        ++m_movableRuns;
+        m_keep.beginMovableRun();
     while (!source->eof() && !terminated()) {
         if (rowPrintable(band, band->printIfDetailEmpty())) {
             if (firstRow) {
                 if (band->keepTogether())
-                    startKeep(band);
+                    m_keep.start(band);
                 if (band->keepHeader() && state.headerBand)
-                    startKeep(band);
+                    m_keep.start(band);
                 if (state.headerBand && state.headerBand->reprintOnNewPage())
                     registerHeader(state.headerBand);
                 showBand(state.headerBand);
             } else if (!grouped && band->keepTogether()) {
-                startKeep(band);
+                m_keep.start(band);
             }
             if (grouped) {
                 if (firstRow)
-                    showGroupHeaders(band, 0, true);
+                    m_groups.showHeaders(band, 0, true);
                 else
-                    checkGroups(band, finishBandColumns);
+                    m_groups.check(band, finishBandColumns);
             }
             if (band->keepFooter()) {
                 footerKeepPage = m_pages.currentPage();
@@ -106,11 +101,11 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
             m_absLineCounter = state.absLineCounter;
             showBand(band);
             if (firstRow && band->keepHeader() && state.headerBand)
-                endKeep(band);
+                m_keep.end(band);
             ++state.lineCounter;
             ++state.absLineCounter;
-            advanceBandColumn(band, rowTop, rowStart);
-            countGroupRow(band);
+            m_columns.advance(band, rowTop, rowStart);
+            m_groups.countRow(band);
             addOutline(band);
             runDataLevel(detailsOf(band));
             if (!band->outlineText().isEmpty())
@@ -118,11 +113,11 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
             firstRow = false;
             printedAny = true;
         }
-        m_suppressKeep = false;
+        m_keep.setSuppressed(false);
         if (band->footerAfterEach())
             showBand(state.footerBand);
         if (!grouped && band->keepTogether())
-            endKeep(band);
+            m_keep.end(band);
         source->next();
         if (rowLimit != 0 && state.lineCounter > rowLimit)
             break;
@@ -131,57 +126,27 @@ void TpgxEngine::runDataBand(TpgxDataBand *band)
     if (printedAny) {
         // After the last record too, the footers see the last one.
         if (grouped)
-            closeGroups(band, 0);
+            m_groups.close(band, 0);
         if (!band->footerAfterEach()) {
             // The last row travels with the footer, unless a page break
             // already parted them.
             if (band->keepFooter())
-                startKeep(band, footerKeepPage == m_pages.currentPage() ? footerKeepStart : -1);
-            m_footerKeep = true;
+                m_keep.start(band, footerKeepPage == m_pages.currentPage() ? footerKeepStart : -1);
+            m_keep.setFooterKeep(true);
             struct FooterDone
             {
-                bool &flag;
-                ~FooterDone() { flag = false; }
-            } footerDone{m_footerKeep};
+                pgx::engine::KeepTogether &keep;
+                ~FooterDone() { keep.setFooterKeep(false); }
+            } footerDone{m_keep};
             showBand(state.footerBand);
             if (band->keepFooter())
-                endKeep(band);
+                m_keep.end(band);
         }
         unregisterHeader(state.headerBand);
         if (grouped && band->keepTogether())
-            endKeep(band);
+            m_keep.end(band);
     }
-    m_suppressKeep = false;
-}
-
-void TpgxEngine::advanceBandColumn(TpgxDataBand *band, double rowTop, int rowStart)
-{
-    if (band->columns() <= 1)
-        return;
-    pgx::BandRunState &state = band->runState();
-    state.columnRowBottom = std::max(state.columnRowBottom, m_curY);
-    if (band->curColumn() < band->columns()) {
-        m_curY = rowTop;
-    } else if (state.columnRowBottom <= m_pageHeight - bottomReservedHeight()) {
-        m_curY = state.columnRowBottom;
-    } else if (m_keeping) {
-        newColumn();
-    } else {
-        // The row of columns does not fit: it moves whole.
-        const double rowHeight = state.columnRowBottom - rowTop;
-        const QList<PageText> pageTexts = takePageTexts(rowStart);
-        m_pages.cutObjects(rowStart);
-        newColumn();
-        const int pasteBase = m_pages.currentPosition();
-        m_pages.pasteObjects(m_curX, m_curY);
-        renumberPageTexts(pageTexts, pasteBase);
-        m_curY += rowHeight;
-    }
-    if (band->visible()) {
-        band->selectColumn(band->curColumn() + 1);
-        if (band->curColumn() == 1)
-            state.columnRowBottom = 0;
-    }
+    m_keep.setSuppressed(false);
 }
 
 bool TpgxEngine::levelHasPrintableRow(const QList<TpgxDataBand *> &level, bool printIfDetailEmpty)

@@ -18,6 +18,66 @@
 
 using pgx::engine::ReportEvaluation;
 
+namespace {
+
+QList<TpgxReportPage *> reportPagesOf(TpgxReport &report)
+{
+    QList<TpgxReportPage *> pages;
+    for (TpgxComponent *object : report.objects())
+        if (auto *page = qobject_cast<TpgxReportPage *>(object))
+            pages.append(page);
+    return pages;
+}
+
+bool runDialogs(TpgxReport &report, pgx::engine::EngineHost &host)
+{
+    const QString handler = report.onRunDialogs().trimmed();
+    if (handler.isEmpty())
+        return host.runDialogs(report);
+    pgx::script::Variant args = pgx::script::Variant::arrayOf({pgx::script::Variant(true)});
+    ReportEvaluation::of(report).script().callFunctionWithVarParams(handler, args);
+    const qint64 first = 0;
+    const pgx::script::Variant *result = args.arrayElement(&first, 1);
+    return result && result->toBool();
+}
+
+void checkDataSources(TpgxReport &report)
+{
+    const TpgxDataSet *reportSource = report.dataSet();
+    for (TpgxReportPage *page : reportPagesOf(report)) {
+        const TpgxDataSet *pageSource = page->dataSet();
+        if (reportSource && pageSource == reportSource)
+            report.addError(
+                QStringLiteral("Cannot use the same dataset for Report.DataSet and Page.DataSet"));
+        for (TpgxDataBand *band : page->runState().horizontalDataBands) {
+            const TpgxDataSet *source = band->dataSet();
+            if (!source)
+                continue;
+            if (source == reportSource)
+                report.addError(QStringLiteral(
+                    "Cannot use the same dataset for Report.DataSet and Band.DataSet"));
+            if (source == pageSource)
+                report.addError(QStringLiteral(
+                    "Cannot use the same dataset for Page.DataSet and Band.DataSet"));
+        }
+    }
+}
+
+void initialiseDataSources(TpgxReport &report, bool on)
+{
+    for (const TpgxDataSetItem *item : report.dataSets()->items()) {
+        TpgxDataSet *source = item->dataSet();
+        if (!source)
+            continue;
+        if (on)
+            source->initialize();
+        else
+            source->finalize();
+    }
+}
+
+}   // namespace
+
 TpgxEngine::TpgxEngine(TpgxReport &report, TpgxPreviewPages &pages)
     : TpgxCustomEngine(report, pages), m_nullHost(std::make_unique<pgx::engine::EngineHost>()),
       m_aggregateList(std::make_unique<TpgxAggregateList>(report)), m_aggregates(*m_aggregateList)
@@ -35,15 +95,6 @@ bool TpgxEngine::terminated() const
     return m_report.terminated();
 }
 
-QList<TpgxReportPage *> TpgxEngine::reportPages() const
-{
-    QList<TpgxReportPage *> pages;
-    for (TpgxComponent *object : m_report.objects())
-        if (auto *page = qobject_cast<TpgxReportPage *>(object))
-            pages.append(page);
-    return pages;
-}
-
 bool TpgxEngine::run()
 {
     pgx::engine::EngineHost &host = m_host ? *m_host : *m_nullHost;
@@ -55,11 +106,10 @@ bool TpgxEngine::run()
     system.startDate = m_startDate;
     system.startTime = m_startTime;
     m_running = true;
-    dropKeep();
-    m_footerKeep = false;
+    m_keep.drop();
+    m_keep.setFooterKeep(false);
     m_curVColumn = 0;
-    m_subreportCollector = nullptr;
-    m_subreportPages.clear();
+    m_subreports.clear();
     m_sourcePageBase = m_pages.sourcePageCount();
     m_aggregates.clear();
     evaluation().setAggregateHandler(
@@ -84,7 +134,7 @@ bool TpgxEngine::run()
                 // The run's own error is the one to report.
             }
             if (started)
-                engine.initialiseDataSources(false);
+                initialiseDataSources(engine.m_report, false);
             engine.m_pages.endRun();
             host.progressStopped();
             engine.m_running = false;
@@ -93,20 +143,20 @@ bool TpgxEngine::run()
         }
     } finish{*this, host, started};
 
-    const QList<TpgxReportPage *> pages = reportPages();
+    const QList<TpgxReportPage *> pages = reportPagesOf(m_report);
     for (TpgxReportPage *page : pages) {
         for (const bool vertical : {false, true})
             for (const QString &error : pgx::engine::buildBandTree(page, vertical))
                 m_report.addError(error);
     }
-    checkDataSources();
+    checkDataSources(m_report);
     if (!m_report.errors().isEmpty())
         return false;
-    initialiseDataSources(true);
+    initialiseDataSources(m_report, true);
     started = true;
     fire(m_report.onStartReport(), &m_report);
 
-    if (!runDialogs(host))
+    if (!runDialogs(m_report, host))
         return false;
 
     m_aggregates.setHomeBandLookup([](const TpgxView &view) -> TpgxBand * {
@@ -132,62 +182,13 @@ bool TpgxEngine::run()
     return true;
 }
 
-bool TpgxEngine::runDialogs(pgx::engine::EngineHost &host)
-{
-    const QString handler = m_report.onRunDialogs().trimmed();
-    if (handler.isEmpty())
-        return host.runDialogs(m_report);
-    pgx::script::Variant args = pgx::script::Variant::arrayOf({pgx::script::Variant(true)});
-    evaluation().script().callFunctionWithVarParams(handler, args);
-    const qint64 first = 0;
-    const pgx::script::Variant *result = args.arrayElement(&first, 1);
-    return result && result->toBool();
-}
-
-void TpgxEngine::checkDataSources()
-{
-    const TpgxDataSet *reportSource = m_report.dataSet();
-    for (TpgxReportPage *page : reportPages()) {
-        const TpgxDataSet *pageSource = page->dataSet();
-        if (reportSource && pageSource == reportSource)
-            m_report.addError(
-                QStringLiteral("Cannot use the same dataset for Report.DataSet and Page.DataSet"));
-        for (TpgxDataBand *band : page->runState().horizontalDataBands) {
-            const TpgxDataSet *source = band->dataSet();
-            if (!source)
-                continue;
-            if (source == reportSource)
-                m_report.addError(QStringLiteral(
-                    "Cannot use the same dataset for Report.DataSet and Band.DataSet"));
-            if (source == pageSource)
-                m_report.addError(QStringLiteral(
-                    "Cannot use the same dataset for Page.DataSet and Band.DataSet"));
-        }
-    }
-}
-
-void TpgxEngine::initialiseDataSources(bool on)
-{
-    for (const TpgxDataSetItem *item : m_report.dataSets()->items()) {
-        TpgxDataSet *source = item->dataSet();
-        if (!source)
-            continue;
-        if (on)
-            source->initialize();
-        else
-            source->finalize();
-    }
-}
-
 void TpgxEngine::runPass()
 {
     m_firstPageOfRun = true;
     // A keep left over from a pass that ended early points into pages the
     // store has cleared since.
-    dropKeep();
-    m_pageTexts.clear();
-    m_movingPageTexts.clear();
-    m_nextPageTexts.clear();
+    m_keep.drop();
+    m_keep.clearPageTexts();
     if (TpgxDataSet *source = m_report.dataSet()) {
         source->first();
         while (!source->eof() && !terminated()) {
@@ -201,7 +202,7 @@ void TpgxEngine::runPass()
 
 void TpgxEngine::runReportPages()
 {
-    for (TpgxReportPage *page : reportPages()) {
+    for (TpgxReportPage *page : reportPagesOf(m_report)) {
         if (terminated())
             break;
         if (page->subReport() || !page->visible())
@@ -213,7 +214,7 @@ void TpgxEngine::runReportPages()
 
 void TpgxEngine::runPage(TpgxReportPage *page)
 {
-    m_suppressKeep = true;
+    m_keep.setSuppressed(true);
     fire(page->onBeforePrint(), page);
     if (TpgxDataSet *source = page->dataSet()) {
         source->first();
@@ -286,7 +287,7 @@ void TpgxEngine::fitEndlessPage(TpgxReportPage *page)
 {
     if (!page->endlessWidth() && !page->endlessHeight())
         return;
-    const int index = m_sourcePageBase + int(reportPages().indexOf(page));
+    const int index = m_sourcePageBase + int(reportPagesOf(m_report).indexOf(page));
     TpgxReportPage *copy = m_pages.sourcePage(index);
     if (!copy)
         return;

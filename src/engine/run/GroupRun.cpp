@@ -1,6 +1,8 @@
-#include "engine/run/TpgxEngine.h"
+#include "engine/run/GroupRun.h"
 
 #include "engine/aggregates/TpgxAggregateList.h"
+#include "engine/run/GroupChanges.h"
+#include "engine/run/TpgxEngine.h"
 #include "prepared/TpgxOutline.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/Bands.h"
@@ -8,15 +10,10 @@
 #include "report/data/TpgxDataSet.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxMemoView.h"
-#include "script/registry/VariantBridge.h"
-#include "script/value/VariantOps.h"
 
 #include <exception>
 
-// The groups of a data band: its group headers, outermost first, each
-// breaking when the value of its Condition changes. A change closes the
-// groups from the changed level inwards (footers innermost first) and opens
-// them again with new headers.
+namespace pgx::engine {
 
 namespace {
 
@@ -27,14 +24,9 @@ void forgetShownValues(TpgxBand *band)
             memo->resetLastShownValue();
 }
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    return pgx::script::vop::equals(pgx::script::fromQVariant(a), pgx::script::fromQVariant(b));
-}
-
 }   // namespace
 
-QList<TpgxGroupHeader *> TpgxEngine::groupChain(const TpgxDataBand *band)
+QList<TpgxGroupHeader *> GroupRun::chain(const TpgxDataBand *band)
 {
     QList<TpgxGroupHeader *> chain;
     if (const TpgxGroupHeader *outer = band->runState().groupBand) {
@@ -44,51 +36,51 @@ QList<TpgxGroupHeader *> TpgxEngine::groupChain(const TpgxDataBand *band)
     return chain;
 }
 
-QVariant TpgxEngine::groupValue(TpgxGroupHeader *header)
+QVariant GroupRun::value(TpgxGroupHeader *header)
 {
-    setCurrentObject(header);
+    m_engine.setCurrentObject(header);
     // A group without a condition never breaks.
     if (header->condition().trimmed().isEmpty())
         return {};
-    return m_report.calc(header->condition());
+    return m_engine.report().calc(header->condition());
 }
 
-void TpgxEngine::showGroupHeaders(TpgxDataBand *band, int from, bool initial)
+void GroupRun::showHeaders(TpgxDataBand *band, int from, bool initial)
 {
-    const QList<TpgxGroupHeader *> chain = groupChain(band);
-    for (int i = from; i < chain.size(); ++i) {
-        pgx::BandRunState &state = chain[i]->runState();
-        if (initial) {
-            state.lineCounter = 1;
-            state.absLineCounter = 1;
-            forgetShownValues(chain[i]);
-        } else {
-            ++state.lineCounter;
-            if (i + 1 < chain.size())
-                chain[i + 1]->runState().lineCounter = 0;
-            ++state.absLineCounter;
-        }
+    const QList<TpgxGroupHeader *> headers = chain(band);
+    QList<GroupCounters> counters;
+    for (const TpgxGroupHeader *header : headers)
+        counters.append({header->runState().lineCounter, header->runState().absLineCounter});
+    openGroups(counters, from, initial);
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        BandRunState &state = headers[i]->runState();
+        state.lineCounter = counters[i].line;
+        state.absLineCounter = counters[i].absLine;
+        if (i < from)
+            continue;
+        if (initial)
+            forgetShownValues(headers[i]);
         state.groupRows = 0;
     }
     applyDrillDown(band);
-    for (int i = from; i < chain.size(); ++i) {
-        TpgxGroupHeader *header = chain[i];
-        pgx::BandRunState &state = header->runState();
-        m_lineCounter = state.lineCounter;
-        m_absLineCounter = state.absLineCounter;
-        state.lastGroupValue = groupValue(header);
+    for (qsizetype i = from; i < headers.size(); ++i) {
+        TpgxGroupHeader *header = headers[i];
+        BandRunState &state = header->runState();
+        m_engine.m_lineCounter = state.lineCounter;
+        m_engine.m_absLineCounter = state.absLineCounter;
+        state.lastGroupValue = value(header);
         if (header->keepTogether())
-            startKeep(header);
+            m_engine.m_keep.start(header);
         header->setDrillIndex(state.absLineCounter);
-        showBand(header);
+        m_engine.showBand(header);
         state.groupOutlined = !header->outlineText().isEmpty() && header->visible();
-        addOutline(header);
+        m_engine.addOutline(header);
         if (header->reprintOnNewPage())
-            registerHeader(header);
+            m_engine.registerHeader(header);
     }
 }
 
-void TpgxEngine::closeGroups(TpgxDataBand *band, int downTo)
+void GroupRun::close(TpgxDataBand *band, int downTo)
 {
     // The footers show the last record of the group they close; a source
     // that cannot go back shows the record it is on.
@@ -98,70 +90,72 @@ void TpgxEngine::closeGroups(TpgxDataBand *band, int downTo)
         source->prior();
         movedBack = true;
     } catch (const std::exception &) { }
-    showGroupFooters(band, downTo);
+    showFooters(band, downTo);
     if (movedBack)
         source->next();
 }
 
-void TpgxEngine::checkGroups(TpgxDataBand *band, const std::function<void()> &finishBandColumns)
+void GroupRun::check(TpgxDataBand *band, const std::function<void()> &finishBandColumns)
 {
     applyDrillDown(band);
-    const QList<TpgxGroupHeader *> chain = groupChain(band);
-    for (int i = 0; i < chain.size(); ++i) {
-        if (sameValue(groupValue(chain[i]), chain[i]->runState().lastGroupValue))
-            continue;
-        finishBandColumns();
-        closeGroups(band, i);
-        showGroupHeaders(band, i, false);
-        band->runState().lineCounter = 1;
-        forgetShownValues(band);
+    const QList<TpgxGroupHeader *> headers = chain(band);
+    QList<QVariant> last;
+    for (const TpgxGroupHeader *header : headers)
+        last.append(header->runState().lastGroupValue);
+    const int changed = firstChangedGroup(last, [&](int level) { return value(headers[level]); });
+    if (changed < 0)
         return;
-    }
+    finishBandColumns();
+    close(band, changed);
+    showHeaders(band, changed, false);
+    band->runState().lineCounter = 1;
+    forgetShownValues(band);
 }
 
-void TpgxEngine::countGroupRow(TpgxDataBand *band)
+void GroupRun::countRow(TpgxDataBand *band)
 {
-    for (TpgxGroupHeader *header : groupChain(band))
+    for (TpgxGroupHeader *header : chain(band))
         ++header->runState().groupRows;
 }
 
-void TpgxEngine::showGroupFooters(TpgxDataBand *band, int downTo)
+void GroupRun::showFooters(TpgxDataBand *band, int downTo)
 {
-    const QList<TpgxGroupHeader *> chain = groupChain(band);
-    for (int i = int(chain.size()) - 1; i >= downTo; --i) {
-        TpgxGroupHeader *header = chain[i];
-        pgx::BandRunState &state = header->runState();
+    const QList<TpgxGroupHeader *> headers = chain(band);
+    for (int i = int(headers.size()) - 1; i >= downTo; --i) {
+        TpgxGroupHeader *header = headers[i];
+        BandRunState &state = header->runState();
         if (auto *footer = qobject_cast<TpgxGroupFooter *>(state.footerBand)) {
             // Counted per group, so that an outer group of several inner
             // groups of one row each is not taken for a group of one row.
             if (footer->hideIfSingleDataRecord() && state.groupRows < 2)
-                m_aggregates.resetFor(footer);
+                m_engine.m_aggregates.resetFor(footer);
             else
-                showBand(footer);
+                m_engine.showBand(footer);
         }
         if (state.groupOutlined) {
-            m_pages.outline().levelUp();
+            m_engine.pages().outline().levelUp();
             state.groupOutlined = false;
         }
-        unregisterHeader(header);
+        m_engine.unregisterHeader(header);
         if (header->keepTogether())
-            endKeep(header);
+            m_engine.m_keep.end(header);
     }
 }
 
-void TpgxEngine::applyDrillDown(TpgxDataBand *band)
+void GroupRun::applyDrillDown(TpgxDataBand *band)
 {
-    const QList<TpgxGroupHeader *> chain = groupChain(band);
-    for (int i = 0; i < chain.size(); ++i) {
-        TpgxGroupHeader *header = chain[i];
+    const QList<TpgxGroupHeader *> headers = chain(band);
+    for (int i = 0; i < headers.size(); ++i) {
+        TpgxGroupHeader *header = headers[i];
         if (!header->drillDown())
             continue;
         const QString key = header->name() + QLatin1Char('.')
             + QString::number(header->runState().absLineCounter);
-        const bool open = !m_report.drillGroupToggled(key) == header->expandDrillDown();
-        for (int j = i + 1; j < chain.size(); ++j) {
-            chain[j]->setVisible(open);
-            if (TpgxBand *footer = chain[j]->runState().footerBand)
+        const bool open
+            = drillDownOpen(m_engine.report().drillGroupToggled(key), header->expandDrillDown());
+        for (int j = i + 1; j < headers.size(); ++j) {
+            headers[j]->setVisible(open);
+            if (TpgxBand *footer = headers[j]->runState().footerBand)
                 footer->setVisible(open);
         }
         band->setVisible(open);
@@ -172,3 +166,5 @@ void TpgxEngine::applyDrillDown(TpgxDataBand *band)
             break;
     }
 }
+
+}   // namespace pgx::engine

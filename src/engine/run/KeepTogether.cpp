@@ -1,7 +1,8 @@
-#include "engine/run/TpgxEngine.h"
+#include "engine/run/KeepTogether.h"
 
 #include "engine/aggregates/TpgxAggregateList.h"
 #include "engine/expressions/ReportEvaluation.h"
+#include "engine/run/TpgxEngine.h"
 #include "platform/format/NumberText.h"
 #include "prepared/TpgxOutline.h"
 #include "prepared/TpgxPreviewPages.h"
@@ -10,80 +11,79 @@
 
 #include <utility>
 
-// A keep holds together the bands placed since it started: when the page
-// breaks in the middle of them, they are taken off the page and put at the
-// top of the next one. A page break consumes the keep, so a kept block
-// taller than a page moves once and then overflows or breaks like any other
-// content: it never moves again.
+namespace pgx::engine {
 
-void TpgxEngine::startKeep(TpgxBand *band, int from)
+void KeepTogether::start(TpgxBand *band, int from)
 {
-    if (m_keeping || m_suppressKeep)
+    if (m_keeping || m_suppressed)
         return;
+    TpgxPreviewPages &pages = m_engine.pages();
     m_keeping = true;
-    m_keepBand = band;
-    m_keepPage = m_pages.currentPage();
-    m_keepStart = from >= 0 ? from : m_pages.currentPosition();
-    TpgxOutline &outline = m_pages.outline();
-    m_keepOutlineLevel = outline.currentLevel();
-    m_keepOutlineIndex = outline.count();
-    m_keepAnchor = m_pages.anchorCount() - 1;
-    m_aggregates.beginKeep();
+    m_band = band;
+    m_page = pages.currentPage();
+    m_start = from >= 0 ? from : pages.currentPosition();
+    TpgxOutline &outline = pages.outline();
+    m_outlineLevel = outline.currentLevel();
+    m_outlineIndex = outline.count();
+    m_anchor = pages.anchorCount() - 1;
+    m_engine.m_aggregates.beginKeep();
 }
 
-void TpgxEngine::endKeep(TpgxBand *band)
+void KeepTogether::end(TpgxBand *band)
 {
-    if (!m_keeping || band != m_keepBand)
+    if (!m_keeping || band != m_band)
         return;
-    dropKeep();
+    drop();
 }
 
-void TpgxEngine::dropKeep()
+void KeepTogether::drop()
 {
     m_keeping = false;
-    m_keepBand = nullptr;
-    m_keepOutlineLevel = nullptr;
+    m_band = nullptr;
+    m_outlineLevel = nullptr;
     // Headers registered during the keep are reprinted again from now on.
-    for (HeaderEntry &entry : m_headers)
+    for (TpgxEngine::HeaderEntry &entry : m_engine.m_headers)
         entry.duringKeep = false;
-    m_aggregates.endKeep();
+    m_engine.m_aggregates.endKeep();
 }
 
-bool TpgxEngine::cutKeptObjects()
+bool KeepTogether::cut()
 {
     if (!m_keeping)
         return false;
+    TpgxPreviewPages &pages = m_engine.pages();
     // A keep begun on another page (a subreport went back to an earlier
     // one) has nothing here to move, and ends. One with nothing placed yet
     // (the kept band itself breaks the page) still moves the anchors and
     // outline entries its band's events added.
-    if (m_keepPage != m_pages.currentPage()) {
-        dropKeep();
+    if (m_page != pages.currentPage()) {
+        drop();
         return false;
     }
     // The row a footer keep takes along counts on the next page.
     if (m_footerKeep)
-        m_aggregates.revertLast(m_keepBand);
-    m_movingPageTexts = takePageTexts(m_keepStart);
-    m_pages.cutObjects(m_keepStart);
-    m_curY = m_pages.lowestBandBottom();
+        m_engine.m_aggregates.revertLast(m_band);
+    m_movingPageTexts = takePageTexts(m_start);
+    pages.cutObjects(m_start);
+    m_engine.setCurY(pages.lowestBandBottom());
     return true;
 }
 
-void TpgxEngine::pasteKeptObjects()
+void KeepTogether::paste()
 {
+    TpgxPreviewPages &pages = m_engine.pages();
     // Rows kept apart from the page footer's totals belong to this page.
-    m_aggregates.endKeep();
-    const int top = int(pgx::format::roundHalfEven(m_curY));
-    const int pasteBase = m_pages.currentPosition();
-    m_pages.pasteObjects(m_curX, m_curY);
+    m_engine.m_aggregates.endKeep();
+    const int top = int(pgx::format::roundHalfEven(m_engine.curY()));
+    const int pasteBase = pages.currentPosition();
+    pages.pasteObjects(m_engine.curX(), m_engine.curY());
     renumberPageTexts(std::exchange(m_movingPageTexts, {}), pasteBase);
-    m_pages.outline().shiftItemsFrom(m_keepOutlineLevel, m_keepOutlineIndex, top);
-    m_pages.shiftAnchors(m_keepAnchor, top);
-    m_curY = m_pages.lowestBandBottom();
+    pages.outline().shiftItemsFrom(m_outlineLevel, m_outlineIndex, top);
+    pages.shiftAnchors(m_anchor, top);
+    m_engine.setCurY(pages.lowestBandBottom());
     if (m_footerKeep)
-        m_aggregates.replayLast(m_keepBand);
-    dropKeep();
+        m_engine.m_aggregates.replayLast(m_band);
+    drop();
 }
 
 // A text that shows its page number is stored as this page reads it. When
@@ -91,20 +91,20 @@ void TpgxEngine::pasteKeptObjects()
 // and its data are gone by then: so a text that read Page or Page# while it
 // may still move is worked out a second time, as the next page would show
 // it, and that text replaces the stored one if it does move there.
-void TpgxEngine::noteNextPageText(TpgxReportComponent *object)
+void KeepTogether::noteNextPageText(TpgxReportComponent *object)
 {
     auto *memo = qobject_cast<TpgxCustomMemoView *>(object);
     // One that hides repeated values would compare the two texts.
     if (!memo || memo->suppressRepeated())
         return;
-    pgx::engine::SystemValues &system = evaluation().systemValues();
+    SystemValues &system = m_engine.evaluation().systemValues();
     memo->afterPrint();
     memo->beforePrint();
     QString next;
     {
         struct Restore
         {
-            pgx::engine::SystemValues &system;
+            SystemValues &system;
             int page, pageIndex;
             ~Restore()
             {
@@ -131,11 +131,17 @@ void TpgxEngine::noteNextPageText(TpgxReportComponent *object)
     }
 }
 
-void TpgxEngine::recordPageTexts(TpgxBand *band, int objectIndex)
+void KeepTogether::forgetNextPageText(const TpgxComponent *object)
+{
+    if (!m_nextPageTexts.isEmpty())
+        m_nextPageTexts.remove(object);
+}
+
+void KeepTogether::recordPageTexts(TpgxBand *band, int objectIndex)
 {
     if (m_nextPageTexts.isEmpty())
         return;
-    const int page = m_pages.currentPage();
+    const int page = m_engine.pages().currentPage();
     // Texts of pages left behind can no longer move.
     m_pageTexts.removeIf([page](const PageText &text) { return text.page != page; });
     int child = 0;
@@ -154,34 +160,32 @@ void TpgxEngine::recordPageTexts(TpgxBand *band, int objectIndex)
     }
 }
 
-QList<TpgxEngine::PageText> TpgxEngine::takePageTexts(int from)
+QList<PageText> KeepTogether::takePageTexts(int from)
 {
-    QList<PageText> taken;
-    const int page = m_pages.currentPage();
-    m_pageTexts.removeIf([&](const PageText &text) {
-        if (text.page != page || text.object < from)
-            return false;
-        taken.append(text);
-        taken.last().object -= from;
-        return true;
-    });
-    return taken;
+    return pgx::engine::takePageTexts(m_pageTexts, m_engine.pages().currentPage(), from);
 }
 
-void TpgxEngine::renumberPageTexts(const QList<PageText> &moved, int pasteBase)
+void KeepTogether::renumberPageTexts(const QList<PageText> &moved, int pasteBase)
 {
-    const int page = m_pages.currentPage();
+    TpgxPreviewPages &pages = m_engine.pages();
+    const int page = pages.currentPage();
     for (PageText text : moved) {
         text.object += pasteBase;
-        // Moved within the page (the next column): they may move again.
-        if (page == text.page) {
-            m_pageTexts.append(text);
-            continue;
+        switch (movedTextFate(text, page, pages.logicalPageNumber())) {
+        case MovedText::MayMoveAgain: m_pageTexts.append(text); break;
+        case MovedText::ShowsNextPage:
+            pages.setChildProp(text.object, text.child, "u", text.text.toUtf8());
+            break;
+        case MovedText::Unchanged: break;
         }
-        // A page numbered otherwise than foreseen (numbers restarted) keeps
-        // the texts as they are.
-        if (m_pages.logicalPageNumber() != text.nextPage || page + 1 != text.nextPageIndex)
-            continue;
-        m_pages.setChildProp(text.object, text.child, "u", text.text.toUtf8());
     }
 }
+
+void KeepTogether::clearPageTexts()
+{
+    m_pageTexts.clear();
+    m_movingPageTexts.clear();
+    m_nextPageTexts.clear();
+}
+
+}   // namespace pgx::engine

@@ -60,7 +60,7 @@ void TpgxEngine::registerHeader(TpgxBand *band)
     if (!band)
         return;
     unregisterHeader(band);
-    m_headers.append({band, m_areaLeft, m_keeping});
+    m_headers.append({band, m_areaLeft, m_keep.keeping()});
 }
 
 void TpgxEngine::unregisterHeader(TpgxBand *band)
@@ -99,7 +99,7 @@ void TpgxEngine::startPageTemplate(TpgxReportPage *page)
     } else {
         openPage();
     }
-    m_columnTop = m_curY;
+    m_columns.setColumnTop(m_curY);
     TpgxBand *columnHeader = bandOfClass(TpgxColumnHeader::staticMetaObject);
     showBand(columnHeader);
     registerHeader(columnHeader);
@@ -132,26 +132,12 @@ void TpgxEngine::openPage()
         overlay && !overlay->printOnTop())
         showBand(overlay);
     m_curY = 0;
-    m_columnTop = 0;
+    m_columns.setColumnTop(0);
     // Below a header that filled the page nothing is placed: newPage goes
     // on to a page without it.
     m_headersFilledPage = !reprintHeaders();
     if (!m_headersFilledPage)
-        markFreshTop();
-}
-
-void TpgxEngine::markFreshTop()
-{
-    m_headersFilledPage = false;
-    m_freshPage = m_pages.currentPage();
-    m_freshColumn = m_curColumn;
-    m_freshY = m_curY;
-}
-
-bool TpgxEngine::atFreshTop() const
-{
-    return m_pages.currentPage() == m_freshPage && m_curColumn == m_freshColumn
-        && m_curY <= m_freshY + 0.0001;
+        m_columns.markFreshTop();
 }
 
 bool TpgxEngine::reprintHeaders()
@@ -171,9 +157,9 @@ bool TpgxEngine::reprintHeaders()
             if (!band)
                 continue;
         }
-        if (m_keeping && entry.duringKeep)
+        if (m_keep.keeping() && entry.duringKeep)
             continue;
-        if (m_verticalReprint && band->metaObject() == &TpgxHeader::staticMetaObject)
+        if (m_vertical.reprinting() && band->metaObject() == &TpgxHeader::staticMetaObject)
             continue;
         m_curX = entry.left;
         const int line = m_lineCounter;
@@ -202,11 +188,11 @@ bool TpgxEngine::reprintHeaders()
         // above it but the page's frame.
         if (band->metaObject() == &TpgxReportTitle::staticMetaObject) {
             unregisterHeader(band);
-            markFreshTop();
+            m_columns.markFreshTop();
         }
         showBand(band);
         if (isPageHeader)
-            m_columnTop = entry.band->height();
+            m_columns.setColumnTop(entry.band->height());
         // A data or group header that leaves no room below it on a fresh
         // page would do so on every page: it is printed this once and not
         // again.
@@ -255,27 +241,9 @@ void TpgxEngine::showFooterLike(TpgxBand *band, bool applyPageRules)
     m_aggregates.resetFor(band);
 }
 
-void TpgxEngine::showColumnFooter()
-{
-    TpgxBand *footer = bandOfClass(TpgxColumnFooter::staticMetaObject);
-    if (!footer)
-        return;
-    {
-        calculateBand(footer);
-        ReleaseGuard release{*this, footer};
-        if (footer->visible()) {
-            footer->setLeft(m_curX - m_areaLeft);
-            footer->setTop(m_curY);
-            m_pages.addObject(footer);
-            m_curY += footer->height();
-        }
-    }
-    m_aggregates.resetFor(footer);
-}
-
 void TpgxEngine::finishPage()
 {
-    showColumnFooter();
+    m_columns.showFooter();
     if (!m_pageFinished) {
         m_curX = m_areaLeft;
         m_curColumn = 1;
@@ -298,41 +266,12 @@ void TpgxEngine::finishPage()
 
 void TpgxEngine::newColumn()
 {
-    if (!m_curPage || m_curColumn >= m_curPage->columns()) {
-        newPage();
-        return;
-    }
-    showColumnFooter();
-    ++m_curColumn;
-    const double offset = m_curPage->columnPositions().value(m_curColumn - 1).toDouble() * kPg01cm;
-    m_curY = m_columnTop;
-    // The bands at the top of every column again, but the page header.
-    const QList<HeaderEntry> entries = m_headers;
-    for (const HeaderEntry &entry : entries) {
-        if (!entry.band || entry.band->metaObject() == &TpgxPageHeader::staticMetaObject)
-            continue;
-        m_curX = entry.left + offset;
-        for (TpgxBand *band = entry.band; band;) {
-            {
-                calculateBand(band);
-                ReleaseGuard release{*this, band};
-                if (band->visible()) {
-                    band->setLeft(m_curX);
-                    band->setTop(m_curY);
-                    m_pages.addObject(band);
-                    m_curY += band->height();
-                }
-            }
-            band = band->visible() || band->printChildIfInvisible() ? band->child() : nullptr;
-        }
-    }
-    m_curX = m_areaLeft + offset;
-    markFreshTop();
+    m_columns.newColumn();
 }
 
 void TpgxEngine::newPage()
 {
-    const bool moving = cutKeptObjects();
+    const bool moving = m_keep.cut();
     finishPage();
     openPage();
     if (m_headersFilledPage) {
@@ -342,6 +281,6 @@ void TpgxEngine::newPage()
         openPage();
     }
     if (moving)
-        pasteKeptObjects();
+        m_keep.paste();
     addPageOutline();
 }

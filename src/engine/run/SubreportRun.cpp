@@ -1,5 +1,6 @@
-#include "engine/run/TpgxEngine.h"
+#include "engine/run/SubreportRun.h"
 
+#include "engine/run/TpgxEngine.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/Bands.h"
 #include "report/component/Units.h"
@@ -8,6 +9,8 @@
 #include "report/views/TpgxSubreport.h"
 
 #include <tuple>
+
+namespace pgx::engine {
 
 namespace {
 
@@ -24,82 +27,93 @@ QList<TpgxSubreport *> subreportsOf(const TpgxBand *band, bool onParent)
 
 }   // namespace
 
-void TpgxEngine::runSubreportPage(TpgxReportPage *page)
+void SubreportRun::clear()
+{
+    m_collector = nullptr;
+    m_pages.clear();
+}
+
+void SubreportRun::runPage(TpgxReportPage *page)
 {
     // A subreport that prints itself, directly or through others, would
     // never end.
-    if (m_subreportPages.contains(page)) {
-        m_report.addError(QStringLiteral("Subreport page %1 contains itself; it is printed once")
-                              .arg(page->name()));
+    if (m_pages.contains(page)) {
+        m_engine.report().addError(
+            QStringLiteral("Subreport page %1 contains itself; it is printed once")
+                .arg(page->name()));
         return;
     }
-    m_subreportPages.append(page);
+    m_pages.append(page);
     struct Leave
     {
         QList<TpgxReportPage *> &pages;
         ~Leave() { pages.removeLast(); }
-    } leave{m_subreportPages};
-    runDataLevel(page->runState().horizontalDataBands);
+    } leave{m_pages};
+    m_engine.runDataLevel(page->runState().horizontalDataBands);
 }
 
-void TpgxEngine::printSubreports(TpgxBand *band)
+void SubreportRun::print(TpgxBand *band)
 {
     const QList<TpgxSubreport *> subreports = subreportsOf(band, false);
     if (subreports.isEmpty())
         return;
-    const int startPage = m_pages.currentPage();
-    const int startColumn = m_curColumn;
-    const double startX = m_curX;
-    const double startY = m_curY;
-    const double startArea = m_areaLeft;
+    TpgxEngine &e = m_engine;
+    const int startPage = e.m_pages.currentPage();
+    const int startColumn = e.m_curColumn;
+    const double startX = e.m_curX;
+    const double startY = e.m_curY;
+    const double startArea = e.m_areaLeft;
     auto furthest = std::make_tuple(startPage, startColumn, startY);
     for (TpgxSubreport *sub : subreports) {
-        m_pages.setCurrentPage(startPage);
-        m_curColumn = startColumn;
-        m_areaLeft = startArea + sub->left();
-        m_curX = startX + sub->left();
-        m_curY = startY - band->height() + sub->top();
-        runSubreportPage(sub->reportPage());
-        furthest = std::max(furthest, std::make_tuple(m_pages.currentPage(), m_curColumn, m_curY));
+        e.m_pages.setCurrentPage(startPage);
+        e.m_curColumn = startColumn;
+        e.m_areaLeft = startArea + sub->left();
+        e.m_curX = startX + sub->left();
+        e.m_curY = startY - band->height() + sub->top();
+        runPage(sub->reportPage());
+        furthest
+            = std::max(furthest, std::make_tuple(e.m_pages.currentPage(), e.m_curColumn, e.m_curY));
     }
-    m_pages.setCurrentPage(std::get<0>(furthest));
-    m_curColumn = std::get<1>(furthest);
-    m_curX = startArea;
-    if (m_curColumn > 1 && m_curPage)
-        m_curX += m_curPage->columnPositions().value(m_curColumn - 1).toDouble() * kPg01cm;
-    m_curY = std::get<2>(furthest);
-    m_areaLeft = startArea;
+    e.m_pages.setCurrentPage(std::get<0>(furthest));
+    e.m_curColumn = std::get<1>(furthest);
+    e.m_curX = startArea;
+    if (e.m_curColumn > 1 && e.m_curPage)
+        e.m_curX += e.m_curPage->columnPositions().value(e.m_curColumn - 1).toDouble() * kPg01cm;
+    e.m_curY = std::get<2>(furthest);
+    e.m_areaLeft = startArea;
 }
 
-void TpgxEngine::collectSubreportsOnParent(TpgxBand *band)
+void SubreportRun::collectOnParent(TpgxBand *band)
 {
-    if (m_subreportCollector)
+    if (m_collector)
         return;
+    TpgxEngine &e = m_engine;
     TpgxNullBand collector;
-    m_subreportCollector = &collector;
+    m_collector = &collector;
     band->runState().initialObjectCount = int(band->objects().size());
-    const double savedX = m_curX;
-    const double savedY = m_curY;
-    const double savedArea = m_areaLeft;
+    const double savedX = e.m_curX;
+    const double savedY = e.m_curY;
+    const double savedArea = e.m_areaLeft;
     struct Restore
     {
         TpgxEngine &e;
+        TpgxNullBand *&collector;
         double x, y, area;
         ~Restore()
         {
             e.m_curX = x;
             e.m_curY = y;
             e.m_areaLeft = area;
-            e.m_subreportCollector = nullptr;
+            collector = nullptr;
         }
     };
     {
-        Restore restore{*this, savedX, savedY, savedArea};
+        Restore restore{e, m_collector, savedX, savedY, savedArea};
         for (TpgxSubreport *sub : subreportsOf(band, true)) {
-            m_areaLeft = savedArea + sub->left();
-            m_curX = savedX + sub->left();
-            m_curY = sub->top();
-            runSubreportPage(sub->reportPage());
+            e.m_areaLeft = savedArea + sub->left();
+            e.m_curX = savedX + sub->left();
+            e.m_curY = sub->top();
+            runPage(sub->reportPage());
         }
     }
     // Every printed view moves into the band at its place there.
@@ -123,3 +137,5 @@ void TpgxEngine::collectSubreportsOnParent(TpgxBand *band)
             stretching->setStretchMode(TpgxStretcheable::smDontStretch);
     }
 }
+
+}   // namespace pgx::engine
