@@ -1,21 +1,46 @@
-#include "launcher/MessageBoxPrompts.h"
+#include "launcher/WidgetPrompts.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QEventLoop>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontDialog>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 
 namespace pgx::launcher {
 
-bool MessageBoxPrompts::canShowWindows()
+namespace {
+
+// Ends a local event loop when the window it watches is hidden or closed.
+class HideWatcher : public QObject
+{
+public:
+    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) { }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+}   // namespace
+
+bool WidgetPrompts::canShowWindows()
 {
     const QString platform = QGuiApplication::platformName();
     return qobject_cast<QApplication *>(QCoreApplication::instance()) && !platform.isEmpty()
         && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void MessageBoxPrompts::showMessage(Kind kind, const QString &text)
+void WidgetPrompts::showMessage(Kind kind, const QString &text)
 {
     if (!canShowWindows()) {
         UserPrompts::console().showMessage(kind, text);
@@ -26,7 +51,7 @@ void MessageBoxPrompts::showMessage(Kind kind, const QString &text)
     box.exec();
 }
 
-std::optional<QString> MessageBoxPrompts::askPassword(const PasswordRequest &request)
+std::optional<QString> WidgetPrompts::askPassword(const PasswordRequest &request)
 {
     if (!canShowWindows())
         return UserPrompts::console().askPassword(request);
@@ -41,7 +66,7 @@ std::optional<QString> MessageBoxPrompts::askPassword(const PasswordRequest &req
     return dialog.textValue();
 }
 
-std::optional<QString> MessageBoxPrompts::askSaveFileName(const SaveFileRequest &request)
+std::optional<QString> WidgetPrompts::askSaveFileName(const SaveFileRequest &request)
 {
     if (!canShowWindows())
         return UserPrompts::console().askSaveFileName(request);
@@ -52,7 +77,7 @@ std::optional<QString> MessageBoxPrompts::askSaveFileName(const SaveFileRequest 
     return chosen;
 }
 
-std::optional<QString> MessageBoxPrompts::askOpenFileName(const SaveFileRequest &request)
+std::optional<QString> WidgetPrompts::askOpenFileName(const SaveFileRequest &request)
 {
     if (!canShowWindows())
         return UserPrompts::console().askOpenFileName(request);
@@ -63,7 +88,7 @@ std::optional<QString> MessageBoxPrompts::askOpenFileName(const SaveFileRequest 
     return chosen;
 }
 
-UserPrompts::Answer MessageBoxPrompts::askQuestion(const QString &text, bool withCancel)
+UserPrompts::Answer WidgetPrompts::askQuestion(const QString &text, bool withCancel)
 {
     if (!canShowWindows())
         return UserPrompts::console().askQuestion(text, withCancel);
@@ -78,7 +103,7 @@ UserPrompts::Answer MessageBoxPrompts::askQuestion(const QString &text, bool wit
     }
 }
 
-UserPrompts::EachAnswer MessageBoxPrompts::askQuestionForEach(const QString &text)
+UserPrompts::EachAnswer WidgetPrompts::askQuestionForEach(const QString &text)
 {
     if (!canShowWindows())
         return UserPrompts::console().askQuestionForEach(text);
@@ -90,6 +115,56 @@ UserPrompts::EachAnswer MessageBoxPrompts::askQuestionForEach(const QString &tex
     case QMessageBox::YesToAll: return EachAnswer::All;
     default: return EachAnswer::Cancel;
     }
+}
+
+int WidgetPrompts::runDialog(QDialog &dialog)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().runDialog(dialog);
+    return dialog.exec();
+}
+
+void WidgetPrompts::runWindow(QWidget &window)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().runWindow(window);
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    window.installEventFilter(&watcher);
+    window.show();
+    loop.exec();
+    window.removeEventFilter(&watcher);
+}
+
+QAction *WidgetPrompts::runMenu(QMenu &menu, const QPoint &globalPos)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().runMenu(menu, globalPos);
+    return menu.exec(globalPos);   // triggers the item chosen
+}
+
+bool WidgetPrompts::askColour(QColor &colour)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().askColour(colour);
+    const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}
+
+bool WidgetPrompts::askFont(QFont &font)
+{
+    if (!canShowWindows())
+        return UserPrompts::console().askFont(font);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    if (!ok)
+        return false;
+    font = chosen;
+    return true;
 }
 
 }   // namespace pgx::launcher

@@ -1,12 +1,12 @@
 // pagoryn [template.pgr] | --preview TEMPLATE.pgr | FILE.pgp: the desktop program: the
 // designer on a template, or the preview.
-#include "platform/MainStack.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/window/DesignerRegistration.h"
-#include "launcher/MessageBoxPrompts.h"
 #include "launcher/PreviewProgram.h"
 #include "launcher/TfrmMain.h"
+#include "launcher/WidgetPrompts.h"
 #include "objects/ReportRuntime.h"
+#include "platform/MainStack.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     pgx::designer::registerDesigner();
     pgx::designer::registerDesignerEditors();
 
-    pgx::launcher::MessageBoxPrompts prompts;
+    pgx::launcher::WidgetPrompts prompts;
     pgx::ScopedUserPrompts usePrompts(prompts);
 
     // Unattended runs (smoke tests, batch checks) close the program's

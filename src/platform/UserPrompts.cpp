@@ -54,6 +54,28 @@ UserPrompts::EachAnswer UserPrompts::askQuestionForEach(const QString &text)
     return EachAnswer::Cancel;
 }
 
+int UserPrompts::runDialog(QDialog &)
+{
+    return 0;   // QDialog::Rejected
+}
+
+void UserPrompts::runWindow(QWidget &) { }
+
+QAction *UserPrompts::runMenu(QMenu &, const QPoint &)
+{
+    return nullptr;
+}
+
+bool UserPrompts::askColour(QColor &)
+{
+    return false;
+}
+
+bool UserPrompts::askFont(QFont &)
+{
+    return false;
+}
+
 QString UserPrompts::caption(Kind kind)
 {
     switch (kind) {

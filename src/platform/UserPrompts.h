@@ -4,12 +4,25 @@
 
 #include <optional>
 
+// Passed by reference only: this layer links no Gui and no Widgets.
+class QAction;
+class QColor;
+class QDialog;
+class QFont;
+class QMenu;
+class QPoint;
+class QWidget;
+
 namespace pgx {
 
-// The seam in front of every message box the program shows, so that tests
-// (and headless runs) can answer or record prompts instead of a user.
-// The widget implementation lives with the windows; this layer only knows
-// the interface and which implementation is current.
+// The seam in front of every modal window of the program: message boxes,
+// questions, file, password, colour and font dialogs, every modal form (a
+// QDialog: the print dialog, the editors' dialogs, the options...), modal
+// windows that are not dialogs and popup menus. Nothing else calls exec()
+// on a dialog or a menu, so tests (and headless runs) answer or record
+// each of them instead of a user, and no test ever blocks on one.
+// The widget implementation lives with the windows and calls exec(); this
+// layer only knows the interface and which implementation is current.
 class UserPrompts
 {
 public:
@@ -58,6 +71,23 @@ public:
     // still answer one at a time.
     enum class EachAnswer { Yes, No, Cancel, All };
     virtual EachAnswer askQuestionForEach(const QString &text);
+
+    // A modal form, made and filled in by the caller: runs it until it is
+    // closed and answers its result, QDialog::Accepted (1) or Rejected (0).
+    // Where nobody can answer, it is rejected without being shown.
+    virtual int runDialog(QDialog &dialog);
+    // A window that is not a dialog (the designer's preview), shown modally
+    // until it is hidden or closed. Where nobody can answer, it is not shown.
+    virtual void runWindow(QWidget &window);
+    // A popup menu at `globalPos`: the item chosen is triggered, as a click
+    // on it does, and answered; null when none was (and where nobody can
+    // answer).
+    virtual QAction *runMenu(QMenu &menu, const QPoint &globalPos);
+    // The colour and font dialogs, opened on `colour` or `font`: true with
+    // the choice put there when confirmed; false, and it unchanged, for
+    // Cancel and where nobody can answer.
+    virtual bool askColour(QColor &colour);
+    virtual bool askFont(QFont &font);
 
     static QString caption(Kind kind);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/UserPrompts.h"
 #include "platform/printing/CustomPrinter.h"
 #include "platform/printing/FakePrinterBackend.h"
 #include "platform/printing/Printers.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
@@ -87,25 +87,6 @@ public:
 
     TpgxPrinters &printers() const { return TpgxPrinters::instance(); }
     TpgxCustomPrinter &printer(int index) const { return *printers().printer(index); }
-};
-
-// Records what would have been shown and answers save dialogs as told.
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    void showMessage(Kind kind, const QString &text) override
-    {
-        messages.append(caption(kind) + QStringLiteral(": ") + text);
-    }
-    std::optional<QString> askSaveFileName(const SaveFileRequest &request) override
-    {
-        saveRequests.append(request);
-        return saveAnswer;
-    }
-
-    QStringList messages;
-    QList<SaveFileRequest> saveRequests;
-    std::optional<QString> saveAnswer;
 };
 
 }   // namespace pgx::test

@@ -4,6 +4,8 @@
 #include "../support/GoldenImage.h"
 
 #include "platform/printing/PrinterBackend.h"
+#include "preview/dialogs/TpgxPageSettingsForm.h"
+#include "preview/dialogs/TpgxSearchDialog.h"
 #include "preview/layout/TpgxPageList.h"
 #include "preview/window/TpgxPreview.h"
 #include "preview/window/TpgxPreviewForm.h"
@@ -11,9 +13,13 @@
 #include "report/root/ReportOptions.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -23,14 +29,6 @@ namespace {
 
 const QString kOrders = QStringLiteral(PGX_TEST_DATA "/prepared/orders.pgp");   // 3 A4 pages
 
-// Prompts that answer nothing and keep what was said.
-class QuietPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    void showMessage(Kind, const QString &text) override { messages << text; }
-};
-
 // A preview window on orders.pgp, shown offscreen at a fixed size.
 struct OrdersWindow
 {
@@ -39,7 +37,7 @@ struct OrdersWindow
     TpgxReport report;
     TpgxPreviewPages pages{&report};
     preview::TpgxPreviewForm form;
-    QuietPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedUserPrompts usePrompts{prompts};
 
     explicit OrdersWindow(TpgxPreviewOptions::TpgxPreviewButtons buttons
@@ -135,6 +133,76 @@ TEST(PreviewWindow, FindNextWalksEveryMatchInPageOrder)
     EXPECT_EQ(pages.last(), 3);
     EXPECT_TRUE(std::is_sorted(pages.begin(), pages.end()));
     EXPECT_FALSE(w.preview().findNext());   // after the last page nothing more
+}
+
+// Find asks through the search dialog, which shows the last text; OK looks
+// for what was typed, Cancel looks for nothing.
+TEST(PreviewWindow, FindAsksWhatToLookFor)
+{
+    OrdersWindow w;
+    ASSERT_TRUE(w.preview().find(QStringLiteral("Row"), false, true));
+    w.form.action(preview::PreviewCommand::Last)->trigger();
+    QString shown;
+    w.prompts.onDialog = [&shown](QDialog &window) {
+        auto &dialog = dynamic_cast<preview::TpgxSearchDialog &>(window);
+        shown = dialog.text();
+        dialog.textEdit->setText(QStringLiteral("row"));
+        dialog.fromBeginningBox->setChecked(true);
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        return dialog.result();
+    };
+    w.form.action(preview::PreviewCommand::Find)->trigger();
+    EXPECT_EQ(w.prompts.dialogsRun, 1);
+    EXPECT_EQ(shown, QStringLiteral("Row"));
+    EXPECT_EQ(w.preview().pageNo(), 1) << "from the first page, whatever the case";
+
+    w.form.action(preview::PreviewCommand::Last)->trigger();
+    w.prompts.onDialog = [](QDialog &window) {
+        auto &dialog = dynamic_cast<preview::TpgxSearchDialog &>(window);
+        dialog.textEdit->setText(QStringLiteral("no such text"));
+        dialog.buttons->button(QDialogButtonBox::Cancel)->click();
+        return dialog.result();
+    };
+    w.form.action(preview::PreviewCommand::Find)->trigger();
+    EXPECT_EQ(w.prompts.dialogsRun, 2);
+    EXPECT_EQ(w.preview().pageNo(), 3);
+    EXPECT_TRUE(w.preview().findNext()) << "still the text found before";
+}
+
+// Page Settings opens its form on the page shown: OK in landscape turns
+// that page alone; Cancel changes nothing.
+TEST(PreviewWindow, PageSettingsChangeThePageShown)
+{
+    ScopedPrinters printers;
+    OrdersWindow w;
+    const auto landscape = [&w](int index) {
+        const QSize size = w.pages.pageSize(index);
+        return size.width() > size.height();
+    };
+    ASSERT_FALSE(landscape(1));
+    w.preview().setPageNo(2);
+    w.prompts.onDialog = [](QDialog &window) {
+        auto &form = dynamic_cast<preview::TpgxPageSettingsForm &>(window);
+        EXPECT_TRUE(form.portraitButton->isChecked());
+        form.landscapeButton->setChecked(true);
+        form.buttons->button(QDialogButtonBox::Cancel)->click();
+        return form.result();
+    };
+    w.form.action(preview::PreviewCommand::PageSettings)->trigger();
+    EXPECT_EQ(w.prompts.dialogsRun, 1);
+    EXPECT_FALSE(landscape(1));
+
+    w.prompts.onDialog = [](QDialog &window) {
+        auto &form = dynamic_cast<preview::TpgxPageSettingsForm &>(window);
+        form.landscapeButton->setChecked(true);
+        form.buttons->button(QDialogButtonBox::Ok)->click();
+        return form.result();
+    };
+    w.form.action(preview::PreviewCommand::PageSettings)->trigger();
+    EXPECT_EQ(w.prompts.dialogsRun, 2);
+    EXPECT_TRUE(landscape(1));
+    EXPECT_FALSE(landscape(0));
+    EXPECT_FALSE(landscape(2));
 }
 
 TEST(PreviewWindow, LinksToPagesAndAnchors)

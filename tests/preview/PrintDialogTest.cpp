@@ -2,6 +2,7 @@
 #include "PreviewTestSupport.h"
 
 #include "preview/print/PrintPictures.h"
+#include "preview/print/PrinterPropertiesDialog.h"
 #include "preview/print/TpgxPrintDialog.h"
 #include "report/root/ReportOptions.h"
 
@@ -20,8 +21,8 @@
 namespace pgx::preview {
 namespace {
 
-using test::RecordingPrompts;
 using test::ScopedPrinters;
+using test::ScriptedPrompts;
 
 class PrintDialogTest : public ::testing::Test
 {
@@ -45,7 +46,7 @@ protected:
     static QImage pictureOf(const QLabel *label) { return label->pixmap().toImage(); }
 
     ScopedPrinters m_printers;
-    RecordingPrompts m_prompts;
+    ScriptedPrompts m_prompts;
     ScopedUserPrompts m_usePrompts{m_prompts};
     TpgxPrintOptions m_options;
 };
@@ -194,17 +195,17 @@ TEST_F(PrintDialogTest, PrintToFileAsksForAPrnFile)
 {
     TpgxCustomPrinter &office = m_printers.printer(0);
     office.setFileName(QStringLiteral("/tmp/last.prn"));
-    m_prompts.saveAnswer = QStringLiteral("/tmp/jobs/report.txt");
+    m_prompts.fileNames = {QStringLiteral("/tmp/jobs/report.txt")};
     TpgxPrintDialog dialog(m_options);
     dialog.show();
     tick(dialog.printToFileBox);
     clickOk(dialog);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(m_prompts.saveRequests.size(), 1);
-    EXPECT_EQ(m_prompts.saveRequests[0].caption, QStringLiteral("Print To File"));
-    EXPECT_EQ(m_prompts.saveRequests[0].filter, QStringLiteral("Printer files (*.prn)"));
-    EXPECT_EQ(m_prompts.saveRequests[0].fileName, QStringLiteral("/tmp/last.prn"));
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1);
+    EXPECT_EQ(m_prompts.fileRequests[0].caption, QStringLiteral("Print To File"));
+    EXPECT_EQ(m_prompts.fileRequests[0].filter, QStringLiteral("Printer files (*.prn)"));
+    EXPECT_EQ(m_prompts.fileRequests[0].fileName, QStringLiteral("/tmp/last.prn"));
     EXPECT_EQ(office.fileName(), QStringLiteral("/tmp/jobs/report.prn"));
 }
 
@@ -214,7 +215,9 @@ TEST_F(PrintDialogTest, CancellingTheFilePromptCancelsTheDialog)
     office.setFileName(QStringLiteral("/tmp/last.prn"));
     for (const std::optional<QString> &answer :
          {std::optional<QString>(), std::optional(QString())}) {
-        m_prompts.saveAnswer = answer;
+        m_prompts.fileNames.clear();
+        if (answer)
+            m_prompts.fileNames = {*answer};
         TpgxPrintDialog dialog(m_options);
         dialog.show();
         dialog.copiesBox->setValue(7);
@@ -236,7 +239,7 @@ TEST_F(PrintDialogTest, PrintingToThePrinterForgetsTheFile)
     TpgxPrintDialog dialog(m_options);
     dialog.show();
     clickOk(dialog);
-    EXPECT_TRUE(m_prompts.saveRequests.isEmpty());
+    EXPECT_TRUE(m_prompts.fileRequests.isEmpty());
     EXPECT_EQ(office.fileName(), QString());
 }
 
@@ -308,8 +311,7 @@ TEST_F(PrintDialogTest, APrinterTheListRefusesIsReportedAndStaysChosen)
     dialog.show();
     dialog.printersBox->setCurrentIndex(3);
     ASSERT_EQ(m_prompts.messages.size(), 1);
-    EXPECT_TRUE(m_prompts.messages[0].startsWith(QStringLiteral("Error: ")))
-        << m_prompts.messages[0].toStdString();
+    EXPECT_EQ(m_prompts.kinds[0], UserPrompts::Kind::Error) << m_prompts.messages[0].toStdString();
     EXPECT_EQ(m_printers.printers().printerIndex(), 3);
     EXPECT_EQ(dialog.sheetBox->count(), 1);
     clickCancel(dialog);
@@ -321,15 +323,17 @@ TEST_F(PrintDialogTest, PropertiesChooseAPaperSourceThatCancelTakesBack)
     TpgxCustomPrinter &office = m_printers.printer(0);
     TpgxCustomPrinter &plotter = m_printers.printer(1);
     QStringList asked;
-    auto chooseBin = [&asked](TpgxCustomPrinter &printer) {
-        asked.append(printer.name());
-        printer.setBinOverride(printer.bins().last().code);
-        return true;
+    // The printer's own dialog: its last paper source, OK.
+    m_prompts.onDialog = [&asked](QDialog &window) {
+        auto &properties = dynamic_cast<PrinterPropertiesDialog &>(window);
+        asked.append(properties.printer().name());
+        properties.binBox->setCurrentIndex(properties.binBox->count() - 1);
+        properties.accept();
+        return properties.result();
     };
     {
         TpgxPrintDialog dialog(m_options);
         dialog.show();
-        dialog.setPropertiesRunner(chooseBin);
         QTest::mouseClick(dialog.propertiesButton, Qt::LeftButton);
         dialog.printersBox->setCurrentIndex(1);
         QTest::mouseClick(dialog.propertiesButton, Qt::LeftButton);
@@ -343,7 +347,6 @@ TEST_F(PrintDialogTest, PropertiesChooseAPaperSourceThatCancelTakesBack)
     {
         TpgxPrintDialog dialog(m_options);
         dialog.show();
-        dialog.setPropertiesRunner(chooseBin);
         QTest::mouseClick(dialog.propertiesButton, Qt::LeftButton);
         clickOk(dialog);
         EXPECT_EQ(office.binOverride(), office.bins().last().code);

@@ -24,8 +24,8 @@
 namespace pgx::preview {
 namespace {
 
-using test::RecordingPrompts;
 using test::ScopedPrinters;
+using test::ScriptedPrompts;
 
 class WidgetPrintHostTest : public ::testing::Test
 {
@@ -33,7 +33,7 @@ protected:
     WidgetPrintHostTest() { test::widgetApplication(); }
 
     ScopedPrinters m_printers;
-    RecordingPrompts m_prompts;
+    ScriptedPrompts m_prompts;
     ScopedUserPrompts m_usePrompts{m_prompts};
     TpgxReport m_report;
 };
@@ -43,13 +43,14 @@ TEST_F(WidgetPrintHostTest, TheDialogsChoicesReachTheRun)
     WidgetPrintHost host(&m_report);
     host.setCurrentPageNumber(4);
     bool currentPageOffered = false;
-    host.setDialogRunner([&](TpgxPrintDialog &dialog) {
+    m_prompts.onDialog = [&](QDialog &window) {
+        auto &dialog = dynamic_cast<TpgxPrintDialog &>(window);
         currentPageOffered = dialog.currentPageButton->isEnabled();
         dialog.currentPageButton->setChecked(true);
         dialog.duplexBox->setCurrentIndex(1);
         dialog.buttons->button(QDialogButtonBox::Ok)->click();
         return dialog.result();
-    });
+    };
     int duplexChoice = 0;
     EXPECT_TRUE(host.showPrintDialog(m_report, duplexChoice));
     EXPECT_TRUE(currentPageOffered);
@@ -60,12 +61,13 @@ TEST_F(WidgetPrintHostTest, TheDialogsChoicesReachTheRun)
 TEST_F(WidgetPrintHostTest, ACancelledDialogChangesNothing)
 {
     WidgetPrintHost host(&m_report);
-    host.setDialogRunner([](TpgxPrintDialog &dialog) {
+    m_prompts.onDialog = [](QDialog &window) {
+        auto &dialog = dynamic_cast<TpgxPrintDialog &>(window);
         dialog.copiesBox->setValue(5);
         dialog.duplexBox->setCurrentIndex(2);
         dialog.buttons->button(QDialogButtonBox::Cancel)->click();
         return dialog.result();
-    });
+    };
     int duplexChoice = 0;
     EXPECT_FALSE(host.showPrintDialog(m_report, duplexChoice));
     EXPECT_EQ(duplexChoice, 0);
@@ -123,16 +125,17 @@ TEST_F(WidgetPrintHostTest, PrintingToAFileFromTheDialog)
     prepared.run(3, 2);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    m_prompts.saveAnswer = dir.filePath(QStringLiteral("orders.pdf"));
+    m_prompts.fileNames = {dir.filePath(QStringLiteral("orders.pdf"))};
 
     WidgetPrintHost host(&prepared.report);
-    host.setDialogRunner([](TpgxPrintDialog &dialog) {
+    m_prompts.onDialog = [](QDialog &window) {
+        auto &dialog = dynamic_cast<TpgxPrintDialog &>(window);
         dialog.printToFileBox->setChecked(true);
         dialog.pagesEdit->setText(QStringLiteral("2-3"));
         dialog.rangeButton->setChecked(true);
         dialog.buttons->button(QDialogButtonBox::Ok)->click();
         return dialog.result();
-    });
+    };
     EXPECT_TRUE(prepared::printPreparedReport(prepared.store, host));
     EXPECT_TRUE(m_prompts.messages.isEmpty()) << m_prompts.messages.join('\n').toStdString();
 

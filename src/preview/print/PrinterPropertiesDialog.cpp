@@ -1,5 +1,6 @@
 #include "preview/print/PrinterPropertiesDialog.h"
 
+#include "platform/UserPrompts.h"
 #include "platform/printing/CustomPrinter.h"
 #include "preview/PreviewTexts.h"
 
@@ -48,7 +49,7 @@ void PrinterPropertiesDialog::accept()
 bool PrinterPropertiesDialog::run(TpgxCustomPrinter &printer, QWidget *parent)
 {
     PrinterPropertiesDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return UserPrompts::current().runDialog(dialog) == QDialog::Accepted;
 }
 
 }   // namespace pgx::preview

@@ -26,7 +26,10 @@ public:
     // else the first ("Default").
     QComboBox *binBox;
 
-    // Shows the dialog modally over `parent`; true when confirmed.
+    TpgxCustomPrinter &printer() const { return m_printer; }
+
+    // Runs the dialog over `parent` through the user prompts; true when
+    // confirmed.
     static bool run(TpgxCustomPrinter &printer, QWidget *parent);
 
 private:

@@ -57,9 +57,6 @@ TpgxPrintDialog::TpgxPrintDialog(TpgxPrintOptions &options, QWidget *parent)
     registerPreviewTexts();
     setObjectName(QStringLiteral("TpgxPrintDialog"));
     setWindowTitle(previewText("200"));
-    m_runProperties = [this](TpgxCustomPrinter &printer) {
-        return PrinterPropertiesDialog::run(printer, this);
-    };
     m_openHelp
         = [](const QString &location) { QDesktopServices::openUrl(QUrl::fromLocalFile(location)); };
 
@@ -314,8 +311,7 @@ void TpgxPrintDialog::runProperties()
                                    [&](const auto &entry) { return entry.first == &printer; });
     if (!saved)
         m_savedBinOverrides.append({&printer, printer.binOverride()});
-    if (m_runProperties)
-        m_runProperties(printer);
+    PrinterPropertiesDialog::run(printer, this);
 }
 
 void TpgxPrintDialog::accept()

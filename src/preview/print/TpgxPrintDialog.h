@@ -52,10 +52,6 @@ public:
     // What the controls hold now.
     PrintDialogValues values() const;
 
-    // "Properties...": the printer's own settings, modal; true when
-    // confirmed. PrinterPropertiesDialog by default; tests answer it.
-    using PropertiesRunner = std::function<bool(TpgxCustomPrinter &printer)>;
-    void setPropertiesRunner(PropertiesRunner runner) { m_runProperties = std::move(runner); }
     // F1: opens a help page (its path); the system's browser by default.
     using HelpOpener = std::function<void(const QString &location)>;
     void setHelpOpener(HelpOpener opener) { m_openHelp = std::move(opener); }
@@ -109,7 +105,6 @@ private:
     // The paper source of each printer before "Properties..." changed it,
     // put back when the dialog is cancelled.
     QList<std::pair<TpgxCustomPrinter *, int>> m_savedBinOverrides;
-    PropertiesRunner m_runProperties;
     HelpOpener m_openHelp;
 };
 

@@ -11,8 +11,7 @@
 namespace pgx::preview {
 
 WidgetPrintHost::WidgetPrintHost(TpgxReport *report, QWidget *parent)
-    : m_report(report), m_parent(parent),
-      m_runDialog([](TpgxPrintDialog &dialog) { return dialog.exec(); })
+    : m_report(report), m_parent(parent)
 { }
 
 WidgetPrintHost::~WidgetPrintHost()
@@ -25,7 +24,7 @@ bool WidgetPrintHost::showPrintDialog(TpgxReport &report, int &duplexChoice)
     m_report = &report;
     TpgxPrintDialog dialog(*report.printOptions(), m_parent);
     dialog.setCurrentPageNumber(m_currentPageNumber);
-    if (!m_runDialog || m_runDialog(dialog) != QDialog::Accepted)
+    if (UserPrompts::current().runDialog(dialog) != QDialog::Accepted)
         return false;
     duplexChoice = dialog.duplexChoice();
     return true;

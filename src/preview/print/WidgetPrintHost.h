@@ -5,8 +5,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
-#include <functional>
-
 class QProgressDialog;
 class TpgxReport;
 
@@ -14,8 +12,8 @@ namespace pgx::preview {
 
 class TpgxPrintDialog;
 
-// The print run's host in a program with windows: the print dialog shown
-// modally over `parent`, a progress window whose Cancel stops the run (it
+// The print run's host in a program with windows: the print dialog over
+// `parent`, run through the user prompts, a progress window whose Cancel stops the run (it
 // sets the report's Terminated) and error boxes through the user prompts.
 class WidgetPrintHost : public prepared::PrintHost
 {
@@ -29,11 +27,6 @@ public:
     // default) when there is none.
     void setCurrentPageNumber(int number) { m_currentPageNumber = number; }
     int currentPageNumber() const { return m_currentPageNumber; }
-
-    // Shows the dialog and returns its result; exec() by default, tests
-    // answer the dialog instead.
-    using DialogRunner = std::function<int(TpgxPrintDialog &dialog)>;
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
     bool showPrintDialog(TpgxReport &report, int &duplexChoice) override;
     void showError(const QString &text) override;
@@ -50,7 +43,6 @@ private:
     TpgxReport *m_report;
     QPointer<QWidget> m_parent;
     int m_currentPageNumber = 0;
-    DialogRunner m_runDialog;
     // Guarded: a parent closed during the run takes the window with it.
     QPointer<QProgressDialog> m_progress;
 };

@@ -431,7 +431,7 @@ bool TpgxPreview::find()
 {
     TpgxSearchDialog dialog(this);
     dialog.setText(m_searchText);
-    if (dialog.exec() != QDialog::Accepted)
+    if (pgx::UserPrompts::current().runDialog(dialog) != QDialog::Accepted)
         return false;
     return find(dialog.text(), dialog.caseSensitive(), dialog.fromBeginning());
 }
@@ -572,7 +572,7 @@ bool TpgxPreview::pageSettings()
         return false;
     TpgxPageSettingsForm form(*m_report, this);
     form.setPage(*page);
-    if (form.exec() != QDialog::Accepted)
+    if (pgx::UserPrompts::current().runDialog(form) != QDialog::Accepted)
         return false;
     const PageSettings settings = form.settings();
     if (settings.applyToAll) {
