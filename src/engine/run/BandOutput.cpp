@@ -2,6 +2,7 @@
 
 #include "engine/aggregates/TpgxAggregateList.h"
 #include "engine/expressions/ReportEvaluation.h"
+#include "engine/run/BandFit.h"
 #include "engine/run/BandKinds.h"
 #include "engine/run/BandSplit.h"
 #include "engine/run/ColumnSteps.h"
@@ -97,19 +98,23 @@ void TpgxEngine::outputBand(TpgxBand *band)
         ReleaseGuard release{*this, band};
         band->runState().calculatedHeight = band->height();
         if (band->visible()) {
-            const bool breaks = !isMultiColumnData(band) && kind != BandKind::Overlay && !isNull;
-            const bool roomy = freeSpace() >= band->height() || reprintingRegisteredHeader();
-            const bool fits = roomy || m_columns.atFreshTop();
-            // A band that may split does so at the top of a page too: placed
-            // whole there, what passes the bottom would be lost.
-            if (breaks && !roomy && !m_subreports.collector() && band->allowSplit()) {
-                pgx::engine::splitBand(*this, band, m_columns.atFreshTop());
+            pgx::engine::BandFitFacts facts;
+            facts.breaks = !isMultiColumnData(band) && kind != BandKind::Overlay && !isNull;
+            facts.height = band->height();
+            facts.freeSpace = freeSpace();
+            facts.reprintingRegisteredHeader = reprintingRegisteredHeader();
+            facts.atFreshTop = m_columns.atFreshTop();
+            facts.collecting = m_subreports.collector() != nullptr;
+            facts.allowSplit = band->allowSplit();
+            const pgx::engine::BandFit fit = pgx::engine::bandFit(facts);
+            if (fit == pgx::engine::BandFit::Split) {
+                pgx::engine::splitBand(*this, band, facts.atFreshTop);
                 m_aggregates.resetFor(band);
                 if (band->visible())
                     m_subreports.print(band);
                 return;
             }
-            if (breaks && !fits && !m_subreports.collector()) {
+            if (fit == pgx::engine::BandFit::BreakFirst) {
                 bool forgot = false;
                 for (TpgxComponent *object : band->objects()) {
                     auto *memo = qobject_cast<TpgxCustomMemoView *>(object);

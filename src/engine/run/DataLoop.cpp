@@ -1,14 +1,11 @@
 #include "engine/run/TpgxEngine.h"
 
-#include "engine/aggregates/TpgxAggregateList.h"
 #include "engine/run/EngineHost.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/TpgxDataBand.h"
 #include "report/data/TpgxDataSet.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxMemoView.h"
-
-#include <algorithm>
 
 namespace {
 
