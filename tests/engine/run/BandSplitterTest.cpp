@@ -158,6 +158,22 @@ TEST(BandSplitter, PartsAndWhereTheirObjectsStand)
          false,
          {200},
          {"T 0+55 = 55", "T 0+50; X 60+20 = 80"}},
+        // Not one line of 30 fits in the 15 left below A: the text goes
+        // whole to the next part, at its top (55 - 55).
+        {"a text of which not one line fits moves whole",
+         {plain("A", 0, 0, 100, 30), text("T", 0, 40, 100, 60, 2, 30)},
+         55,
+         false,
+         {100},
+         {"A 0+30 = 30", "T 0+60 = 60"}},
+        // Each text is cut by itself: the short one ends in the first part,
+        // which is as tall as the room taken by the long one.
+        {"two texts side by side",
+         {text("L", 0, 0, 100, 100, 10, 10), text("S", 200, 0, 100, 40, 4, 10)},
+         55,
+         false,
+         {100},
+         {"L 0+55; S 0+40 = 55", "L 0+50 = 50"}},
         // Y lies beside the text, so the text's cut does not push it: it
         // keeps its place against the cut line, 60 - 55.
         {"an object beside a cut text keeps its place against the cut",
