@@ -112,17 +112,7 @@ constexpr KeyedText kPreviewTexts[] = {
 
 void registerPreviewTexts()
 {
-    TpgxResources &resources = pgxResources();
-    for (const KeyedText &row : kPreviewTexts) {
-        const QString key = QString::fromLatin1(row.key);
-        if (resources.get(key) == key)
-            resources.add(key, QString::fromUtf8(row.text));
-    }
-}
-
-QString previewText(const char *key)
-{
-    return pgxResources().get(QString::fromLatin1(key));
+    pgxResources().addDefaults(kPreviewTexts);
 }
 
 }   // namespace pgx::preview

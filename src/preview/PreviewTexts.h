@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/resources/TpgxResources.h"
+
 #include <QtCore/QString>
 
 namespace pgx::preview {
@@ -9,8 +11,5 @@ namespace pgx::preview {
 // keeps its wording and calling it again (each window does, in case the
 // program did not) is harmless.
 void registerPreviewTexts();
-
-// The resource text of `key` (pgxResources().get).
-QString previewText(const char *key);
 
 }   // namespace pgx::preview

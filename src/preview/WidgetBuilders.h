@@ -19,7 +19,7 @@ Widget *named(Widget *widget, const char *name)
 // A named group box captioned with the resource text of `key`.
 inline QGroupBox *group(const char *key, const char *name, QLayout *layout)
 {
-    auto *box = named(new QGroupBox(previewText(key)), name);
+    auto *box = named(new QGroupBox(resourceText(key)), name);
     box->setLayout(layout);
     return box;
 }

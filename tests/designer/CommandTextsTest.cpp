@@ -9,7 +9,7 @@
 namespace pgx::designer {
 namespace {
 
-TEST(Zoom, TypedZoomIsPerCentHeldWithinOneAndTwenty)
+TEST(Zoom, TypedZoomReadsAsThePreviewReadsItHeldWithinTwentyTimes)
 {
     struct Row
     {
@@ -17,10 +17,11 @@ TEST(Zoom, TypedZoomIsPerCentHeldWithinOneAndTwenty)
         std::optional<double> scale;
     };
     const Row rows[] = {
-        {"150", 1.5},       {"150 %", 1.5},        {" 75% ", 0.75},         {"12,5", 0.125},
-        {"0", 1.0},       // no scale of 0
-        {"-50", 1.0},     // nor a negative one
-        {"5000", 20.0},   // at most 20 times
+        {"150", 1.5},       {"150 %", 1.5},      {" 75% ", 0.75},       {"12,5", 0.125},
+        {"1,5", 1.5},         // below 10 a factor, as in the preview's box
+        {"0", std::nullopt},  // no scale of 0: the box shows the scale again
+        {"-50", std::nullopt},   // nor a negative one
+        {"5000", 20.0},          // at most 20 times
         {"", std::nullopt}, {"big", std::nullopt}, {"1e400", std::nullopt},
     };
     for (const Row &row : rows)
@@ -33,8 +34,6 @@ TEST(Zoom, PageWidthAndWholePageFitTheScrollBox)
     EXPECT_EQ(zoomFor(QStringLiteral("Page width"), {840, 600}, {800, 1000}), 1.0);
     EXPECT_EQ(zoomFor(QStringLiteral("Whole page"), {420, 1020}, {800, 1000}), 0.5);
     EXPECT_EQ(zoomFor(QStringLiteral("Whole page"), {420, 1020}, {0, 0}), std::nullopt);
-    EXPECT_EQ(zoomText(1.5), "150%");
-    EXPECT_EQ(zoomItems().size(), 8);
 }
 
 TEST(StatusTexts, UnitsCycleAndPositionsInUnits)

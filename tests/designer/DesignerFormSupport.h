@@ -21,43 +21,6 @@
 
 namespace pgx::test {
 
-// Answers in the order given; records what was asked.
-class ScriptedPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    QStringList questions;
-    QList<Answer> answers;
-    QList<EachAnswer> eachAnswers;   // for askQuestionForEach
-    QStringList fileNames;
-    QList<Kind> kinds;   // of the messages
-    void showMessage(Kind kind, const QString &text) override
-    {
-        kinds << kind;
-        messages << text;
-    }
-    Answer askQuestion(const QString &text, bool) override
-    {
-        questions << text;
-        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
-    }
-    EachAnswer askQuestionForEach(const QString &text) override
-    {
-        questions << text;
-        return eachAnswers.isEmpty() ? EachAnswer::Cancel : eachAnswers.takeFirst();
-    }
-    std::optional<QString> askSaveFileName(const SaveFileRequest &) override
-    {
-        if (fileNames.isEmpty())
-            return std::nullopt;
-        return fileNames.takeFirst();
-    }
-    std::optional<QString> askOpenFileName(const SaveFileRequest &request) override
-    {
-        return askSaveFileName(request);
-    }
-};
-
 inline QByteArray saved(TpgxReport &report)
 {
     QBuffer buffer;
@@ -82,16 +45,14 @@ struct Designer
         report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
         // Crash copies too.
         qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
-        TpgxDesignerForm::setPreviewRunner([this](TpgxReport &r) {
-            TpgxPreviewPages pages(&r);
-            engine::prepareReport(r, pages);
-            previews << QString::number(pages.count());
-        });
-    }
-    ~Designer()
-    {
-        TpgxDesignerForm::setPreviewRunner({});
-        qunsetenv("XDG_STATE_HOME");
+        // The preview window the Preview command opens: the report runs
+        // into it, and the pages it made are counted.
+        prompts.onWindow = [this](QWidget &window) {
+            auto *preview = qobject_cast<preview::TpgxPreviewForm *>(&window);
+            ASSERT_TRUE(preview);
+            preview->preview()->prepare();
+            previews << QString::number(preview->preview()->pageCount());
+        };
     }
     void open()
     {

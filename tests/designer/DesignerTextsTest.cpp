@@ -44,7 +44,7 @@ TEST(DesignerTexts, RegisteredUnderTheirKeysWithoutReplacingATranslation)
         {"2401", "&Help"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(designerText(c.key), QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(resourceText(c.key), QString::fromUtf8(c.text)) << c.key;
     pgxResources().add(QStringLiteral("mbConfirm"), QStringLiteral("Confirm"));
 }
 

@@ -142,7 +142,7 @@ TEST(DesignerToolbars, ZoomBoxAndUnitsPanel)
         const char *shown;
     } rows[] = {{"150", 1.5, "150%"},
                 {"80 %", 0.8, "80%"},
-                {"0", 1.0, "100%"},
+                {"0", 0.8, "80%"},   // no zoom: the box shows the scale again
                 {"5000", 20.0, "2000%"},
                 {"zoom", 20.0, "2000%"}};
     for (const auto &row : rows) {

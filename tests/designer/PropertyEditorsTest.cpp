@@ -11,6 +11,7 @@
 #include "designer/inspector/ValueTexts.h"
 #include "objects/ReportRuntime.h"
 #include "platform/Error.h"
+#include "platform/format/NumberText.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxPictureView.h"
 
@@ -77,13 +78,13 @@ TEST(ValueTexts, NumbersCharactersAndIdentifiers)
     for (const Row &row :
          {Row{1, "1"}, Row{2.5, "2.5"}, Row{37.7953, "37.7953"}, Row{-0.25, "-0.25"}, Row{0, "0"},
           Row{1000000, "1000000"}, Row{0.1 + 0.2, "0.30000000000000004"}})
-        EXPECT_EQ(shortestDecimal(row.value), QLatin1String(row.text)) << row.text;
+        EXPECT_EQ(format::decimalText(row.value), QLatin1String(row.text)) << row.text;
 
     // Comma or point, blanks trimmed; anything else is no number.
-    EXPECT_EQ(parseDecimal(QStringLiteral(" 2,5 ")), 2.5);
-    EXPECT_EQ(parseDecimal(QStringLiteral("2.5")), 2.5);
+    EXPECT_EQ(format::parseDecimalText(QStringLiteral(" 2,5 ")), 2.5);
+    EXPECT_EQ(format::parseDecimalText(QStringLiteral("2.5")), 2.5);
     for (const char *bad : {"", "abc", "2,5,1", "nan", "inf", "1e999"})
-        EXPECT_FALSE(parseDecimal(QLatin1String(bad))) << bad;
+        EXPECT_FALSE(format::parseDecimalText(QLatin1String(bad))) << bad;
 
     // Characters below 33 as "#n"; typed back the same ways.
     EXPECT_EQ(characterText(9), QStringLiteral("#9"));
@@ -138,8 +139,9 @@ TEST(ValueTexts, UnitsRoundTripWithoutSpuriousDigits)
         EXPECT_EQ(unitsText(pixelsToUnits(row.pixels, row.units, row.axis)),
                   QLatin1String(row.text))
             << row.text;
-        EXPECT_NEAR(unitsToPixels(*parseDecimal(QLatin1String(row.text)), row.units, row.axis),
-                    row.pixels, 1e-3)
+        EXPECT_NEAR(
+            unitsToPixels(*format::parseDecimalText(QLatin1String(row.text)), row.units, row.axis),
+            row.pixels, 1e-3)
             << row.text;
     }
     EXPECT_EQ(unitsText(millimetresToUnits(210, DesignUnits::Centimetres, Axis::X)),

@@ -28,7 +28,7 @@ constexpr int kSingleTags[] = {0, 1, 2, 3, 15, 16};
 
 const QList<BandMenuItem> &bandMenuItems()
 {
-    static const QList<BandMenuItem> items = {
+    static const QList<BandMenuItem> kItems = {
         {0, kBandClasses[0], "2429", "Report Title"},
         {1, kBandClasses[1], "2430", "Report Summary"},
         {2, kBandClasses[2], "2431", "Page Header"},
@@ -56,7 +56,7 @@ const QList<BandMenuItem> &bandMenuItems()
         {113, kBandClasses[13], "2454", "Group Footer"},
         {114, kBandClasses[14], "2455", "Child"},
     };
-    return items;
+    return kItems;
 }
 
 const char *const kVerticalBandsKey = "2447";

@@ -16,7 +16,7 @@ namespace {
 QString withText(const char *key, const QString &text)
 {
     registerDesignerTexts();
-    QString message = designerText(key);
+    QString message = resourceText(key);
     const qsizetype at = message.indexOf(QLatin1String("%s"));
     if (at >= 0)
         message.replace(at, 2, text);

@@ -12,7 +12,7 @@ namespace pgx::designer {
 QString clearScriptQuestion()
 {
     registerDesignerTexts();
-    return designerText("dsClearScript");
+    return resourceText("dsClearScript");
 }
 
 ScriptFileType scriptFileType(const QString &language)

@@ -96,12 +96,7 @@ constexpr KeyedText kTexts[] = {
 
 void registerEditorDialogTexts()
 {
-    TpgxResources &resources = pgxResources();
-    for (const KeyedText &row : kTexts) {
-        const QString key = QString::fromLatin1(row.key);
-        if (resources.get(key) == key)
-            resources.add(key, QString::fromUtf8(row.text));
-    }
+    pgxResources().addDefaults(kTexts);
 }
 
 QString dialogText(const char *key)

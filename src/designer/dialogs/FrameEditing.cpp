@@ -2,6 +2,7 @@
 
 #include "designer/commands/FormatCommand.h"
 #include "designer/inspector/ValueTexts.h"
+#include "platform/format/NumberText.h"
 
 namespace pgx::designer {
 
@@ -62,7 +63,7 @@ void FrameEditing::setColor(Lines lines, TColor color)
 QString FrameEditing::widthText(Lines lines) const
 {
     const TpgxFrameLine *l = line(lines);
-    return valuetext::shortestDecimal(l ? l->width() : m_frame.width());
+    return format::decimalText(l ? l->width() : m_frame.width());
 }
 
 bool FrameEditing::setWidthText(Lines lines, const QString &text)
@@ -79,12 +80,12 @@ bool FrameEditing::setWidthText(Lines lines, const QString &text)
 
 QString FrameEditing::shadowWidthText() const
 {
-    return valuetext::shortestDecimal(m_frame.shadowWidth());
+    return format::decimalText(m_frame.shadowWidth());
 }
 
 bool FrameEditing::setShadowWidthText(const QString &text)
 {
-    const std::optional<double> width = valuetext::parseDecimal(text);
+    const std::optional<double> width = format::parseDecimalText(text);
     if (!width || *width < 0)
         return false;
     m_frame.setShadowWidth(*width);

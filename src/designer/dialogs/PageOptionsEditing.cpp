@@ -93,7 +93,7 @@ QList<TpgxReportPage *> pagesSharingSettings(TpgxReportPage &page)
 PageOptionsEditing::PageOptionsEditing(const TpgxCustomPrinter &printer, DesignUnits units,
                                        const PageOptions &options)
     : m_bins(printer.bins()), m_units(units),
-      m_paper(printer.papers(), preview::LengthUnit::Centimetres), m_options(options)
+      m_paper(printer.papers(), LengthUnit::Centimetres), m_options(options)
 {
     m_paper.setSettings(options.paper);
     m_readable.fill(true);
@@ -170,7 +170,7 @@ double PageOptionsEditing::toShown(double mm, Axis axis) const
 
 std::optional<double> PageOptionsEditing::fromShown(const QString &text, Axis axis) const
 {
-    std::optional<double> value = valuetext::parseDecimal(text);
+    std::optional<double> value = format::parseDecimalText(text);
     if (!value)
         return std::nullopt;
     if (m_units == DesignUnits::Characters)

@@ -1,4 +1,5 @@
 #include "designer/form/DesignUnits.h"
+#include "platform/Units.h"
 
 #include "platform/format/NumberText.h"
 #include "report/bands/TpgxBand.h"
@@ -34,24 +35,24 @@ namespace {
 double perInch(DesignUnits units, Axis axis)
 {
     switch (units) {
-    case DesignUnits::Centimetres: return 2.54;
+    case DesignUnits::Centimetres: return unitsPerInch(LengthUnit::Centimetres);
     case DesignUnits::Inches: return 1;
-    case DesignUnits::Pixels: return 96;
-    case DesignUnits::Characters: return 96 / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
+    case DesignUnits::Pixels: return kPixelsPerInch;
+    case DesignUnits::Characters: return kPixelsPerInch / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
     }
-    return 2.54;
+    return unitsPerInch(LengthUnit::Centimetres);
 }
 
 }   // namespace
 
 double pixelsToUnits(double pixels, DesignUnits units, Axis axis)
 {
-    return pixels / 96 * perInch(units, axis);
+    return pixels / kPixelsPerInch * perInch(units, axis);
 }
 
 double unitsToPixels(double value, DesignUnits units, Axis axis)
 {
-    return value / perInch(units, axis) * 96;
+    return value / perInch(units, axis) * kPixelsPerInch;
 }
 
 UnitGrid unitGrid(DesignUnits units, const GridSteps &steps)

@@ -2,6 +2,8 @@
 
 #include "designer/form/RecentFiles.h"
 #include "designer/form/SettingsSource.h"
+#include "preview/layout/TpgxPageList.h"
+#include "platform/format/CommaText.h"
 #include "platform/settings/KeyStore.h"
 
 #include <QtCore/QRegularExpression>
@@ -14,7 +16,6 @@ namespace pgx::designer {
 namespace {
 
 // The workspace never zooms past this (ZoomSteps.h).
-constexpr double kMaxScale = 20;
 // Characters are never a user's choice: only dot-matrix pages show them.
 constexpr int kMaxSavedUnits = 2;
 
@@ -89,7 +90,7 @@ DesignerSettings DesignerSettings::read(const SettingsSource &source)
     const QString s = designerSection();
     DesignerSettings d;
     const double scale = source.readFloat(s, QStringLiteral("Scale"), d.scale);
-    if (std::isfinite(scale) && scale > 0 && scale <= kMaxScale)
+    if (std::isfinite(scale) && scale > 0 && scale <= preview::kMaxZoom)
         d.scale = scale;
     d.showGrid = source.readBool(s, QStringLiteral("ShowGrid"), d.showGrid);
     d.gridAlign = source.readBool(s, QStringLiteral("GridAlign"), d.gridAlign);
@@ -111,7 +112,7 @@ DesignerSettings DesignerSettings::read(const SettingsSource &source)
     d.toolsColor = TColor(source.readInteger(s, QStringLiteral("ToolsColor"), d.toolsColor));
     d.gridLcd = source.readBool(s, QStringLiteral("GridLCD"), d.gridLcd);
     d.editAfterInsert = source.readBool(s, QStringLiteral("EditAfterInsert"), d.editAfterInsert);
-    d.recentFiles = RecentFiles(RecentFiles::fromCommaText(
+    d.recentFiles = RecentFiles(format::fromCommaText(
                                     source.readString(s, QStringLiteral("RecentFiles"))))
                         .files();
     d.freeBands = source.readBool(s, QStringLiteral("FreeBands"), d.freeBands);
@@ -151,7 +152,7 @@ bool DesignerSettings::write(KeyStore &store) const
     ok &= store.writeBool(s, QStringLiteral("EditAfterInsert"), editAfterInsert);
     ok &= store.writeBool(s, QStringLiteral("LocalizedOI"), localizedOi);
     ok &= store.writeString(s, QStringLiteral("RecentFiles"),
-                            RecentFiles::toCommaText(recentFiles));
+                            format::toCommaText(recentFiles));
     ok &= store.writeBool(s, QStringLiteral("FreeBands"), freeBands);
     ok &= store.writeInteger(s, QStringLiteral("BandsGap"), bandsGap);
     ok &= store.writeBool(s, QStringLiteral("ShowBandCaptions"), showBandCaptions);

@@ -139,17 +139,7 @@ constexpr KeyedText kDesignerTexts[] = {
 
 void registerDesignerTexts()
 {
-    TpgxResources &resources = pgxResources();
-    for (const KeyedText &row : kDesignerTexts) {
-        const QString key = QString::fromLatin1(row.key);
-        if (resources.get(key) == key)
-            resources.add(key, QString::fromUtf8(row.text));
-    }
-}
-
-QString designerText(const char *key)
-{
-    return pgxResources().get(QString::fromLatin1(key));
+    pgxResources().addDefaults(kDesignerTexts);
 }
 
 QString shownName(const QString &fileName)
@@ -167,22 +157,22 @@ QString saveQuestion(const QString &fileName, bool previewDesigner)
 {
     registerDesignerTexts();
     if (previewDesigner)
-        return designerText("dsSavePreviewChanges");
-    return designerText("dsSaveChangesTo") + QLatin1Char(' ') + shownName(fileName)
+        return resourceText("dsSavePreviewChanges");
+    return resourceText("dsSaveChangesTo") + QLatin1Char(' ') + shownName(fileName)
         + QLatin1Char('?');
 }
 
 QString loadWarningsMessage(const QString &fileName, const QStringList &warnings)
 {
     registerDesignerTexts();
-    return designerText("dsLeftOut") + QLatin1Char(' ') + shownName(fileName) + QLatin1String(":\n")
+    return resourceText("dsLeftOut") + QLatin1Char(' ') + shownName(fileName) + QLatin1String(":\n")
         + warnings.join(QLatin1Char('\n'));
 }
 
 QString saveOverErrorsQuestion(const QString &fileName)
 {
     registerDesignerTexts();
-    return shownName(fileName) + QLatin1Char(' ') + designerText("dsSaveOverErrors");
+    return shownName(fileName) + QLatin1Char(' ') + resourceText("dsSaveOverErrors");
 }
 
 QString qtFileFilter(const QString &pairs)

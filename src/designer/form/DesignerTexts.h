@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/resources/TpgxResources.h"
+
 #include <QtCore/QStringList>
 
 namespace pgx::designer {
@@ -8,9 +10,6 @@ namespace pgx::designer {
 // the resources do not know yet are added, so a language file read earlier
 // keeps its wording and calling it again is harmless.
 void registerDesignerTexts();
-
-// The resource text of `key` (pgxResources().get).
-QString designerText(const char *key);
 
 // The file name without its folder, or "Untitled.pgr" for none.
 QString shownName(const QString &fileName);

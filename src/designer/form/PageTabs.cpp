@@ -18,10 +18,10 @@ QString captionOf(const TpgxPage *page, int index)
             return subreport->name();
     }
     if (qobject_cast<const TpgxDataPage *>(page))
-        return designerText("dsData");
+        return resourceText("dsData");
     if (!page->name().isEmpty())
         return page->name();
-    return designerText("dsPage") + QString::number(index + 1);
+    return resourceText("dsPage") + QString::number(index + 1);
 }
 
 }   // namespace
@@ -39,7 +39,7 @@ QList<TpgxPage *> pagesOf(const TpgxReport &report)
 QStringList captions(const TpgxReport &report)
 {
     registerDesignerTexts();
-    QStringList result{designerText("dsCode")};
+    QStringList result{resourceText("dsCode")};
     const QList<TpgxPage *> pages = pagesOf(report);
     for (int i = 0; i < pages.size(); ++i)
         result.append(captionOf(pages[i], i));

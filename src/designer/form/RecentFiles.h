@@ -26,14 +26,6 @@ public:
     QStringList menuOrder() const;
     bool isEmpty() const { return m_files.isEmpty(); }
 
-    // The store's form: names separated by commas, a name holding blanks,
-    // control characters, commas or double quotes written in double quotes
-    // with each quote doubled.
-    static QString toCommaText(const QStringList &items);
-    // Items separated by commas or blanks; a double-quoted item may hold
-    // both, with "" for a quote. Unterminated quotes end at the text's end.
-    static QStringList fromCommaText(const QString &text);
-
 private:
     QStringList m_files;
 };

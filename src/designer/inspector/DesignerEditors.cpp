@@ -8,6 +8,7 @@
 
 #include "designer/model/DesignerModel.h"
 #include "platform/Error.h"
+#include "platform/format/NumberText.h"
 #include "platform/printing/CustomPrinter.h"
 #include "platform/printing/Printers.h"
 #include "report/bands/Bands.h"
@@ -32,11 +33,6 @@ namespace pgx::designer {
 using namespace valuetext;
 
 namespace {
-
-QString resourceText(const char *key)
-{
-    return pgxResources().get(QString::fromLatin1(key));
-}
 
 // The event type of a script event property: its declared type when that
 // is a Tpgx...Event, else by its name.
@@ -89,7 +85,7 @@ QString UnitsEditor::textOf(int target) const
 
 void UnitsEditor::setValueText(const QString &text)
 {
-    const std::optional<double> v = parseDecimal(text);
+    const std::optional<double> v = format::parseDecimalText(text);
     if (!v)
         throwInvalidValue();
     setValue(unitsToPixels(*v, environment().units, m_axis));
@@ -102,7 +98,7 @@ QString PaperUnitsEditor::textOf(int target) const
 
 void PaperUnitsEditor::setValueText(const QString &text)
 {
-    const std::optional<double> v = parseDecimal(text);
+    const std::optional<double> v = format::parseDecimalText(text);
     if (!v)
         throwInvalidValue();
     setValue(unitsToMillimetres(*v, environment().units, m_axis));

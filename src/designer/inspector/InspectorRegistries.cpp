@@ -252,12 +252,7 @@ PropertyEditorFactory make(Args... args)
 
 void registerTexts()
 {
-    TpgxResources &resources = pgxResources();
-    for (const KeyedText &row : kInspectorTexts) {
-        const QString key = QString::fromLatin1(row.key);
-        if (resources.get(key) == key)
-            resources.add(key, QString::fromUtf8(row.text));
-    }
+    pgxResources().addDefaults(kInspectorTexts);
     scaffolding::registerScaffoldingTexts();
     registerEditorDialogTexts();
 }

@@ -67,12 +67,7 @@ bool holds(const QString &line, const QString &word)
 
 void registerScaffoldingTexts()
 {
-    TpgxResources &resources = pgxResources();
-    for (const KeyedText &row : kTexts) {
-        const QString key = QString::fromLatin1(row.key);
-        if (resources.get(key) == key)
-            resources.add(key, QString::fromUtf8(row.text));
-    }
+    pgxResources().addDefaults(kTexts);
 }
 
 QString languageSetting(const QString &language, const QString &key)

@@ -4,6 +4,7 @@
 #include "designer/inspector/PropertyEditors.h"
 
 #include "meta/MetaComponent.h"
+#include "platform/format/NumberText.h"
 #include "report/component/ColorNames.h"
 #include "report/component/SystemColors.h"
 #include "report/component/TpgxComponent.h"
@@ -79,12 +80,12 @@ void IntegerEditor::setValueText(const QString &text)
 
 QString FloatEditor::textOf(int target) const
 {
-    return shortestDecimal(read(target).toDouble());
+    return format::decimalText(read(target).toDouble());
 }
 
 void FloatEditor::setValueText(const QString &text)
 {
-    const std::optional<double> v = parseDecimal(text);
+    const std::optional<double> v = format::parseDecimalText(text);
     if (!v)
         throwInvalidValue();
     setValue(*v);

@@ -1,5 +1,7 @@
 #include "designer/inspector/ValueTexts.h"
 
+#include "platform/Units.h"
+#include "platform/format/NumberText.h"
 #include "report/component/ColorNames.h"
 
 #include <QtCore/QLocale>
@@ -49,30 +51,6 @@ constexpr std::array kCursors{
 
 }   // namespace
 
-QString shortestDecimal(double value)
-{
-    if (!std::isfinite(value))
-        return QString::number(value);
-    if (value == 0)
-        return QStringLiteral("0");   // also -0
-    if (std::abs(value) < 1e15 && value == std::trunc(value))
-        return QString::number(qint64(value));
-    if (std::abs(value) >= 1e15 || std::abs(value) < 1e-6)
-        return QString::number(value, 'g', QLocale::FloatingPointShortest);
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
-std::optional<double> parseDecimal(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 std::optional<int> parseInteger(const QString &text)
 {
     bool ok = false;
@@ -84,17 +62,18 @@ std::optional<int> parseInteger(const QString &text)
 
 double millimetresToUnits(double mm, DesignUnits units, Axis axis)
 {
-    return pixelsToUnits(mm * 96 / 25.4, units, axis);
+    return pixelsToUnits(convertLength(mm, LengthUnit::Millimetres, LengthUnit::Pixels), units, axis);
 }
 
 double unitsToMillimetres(double value, DesignUnits units, Axis axis)
 {
-    return unitsToPixels(value, units, axis) * 25.4 / 96;
+    return convertLength(unitsToPixels(value, units, axis), LengthUnit::Pixels,
+                         LengthUnit::Millimetres);
 }
 
 QString unitsText(double valueInUnits)
 {
-    return shortestDecimal(std::round(valueInUnits * 1e5) / 1e5);
+    return format::decimalText(std::round(valueInUnits * 1e5) / 1e5);
 }
 
 QString characterText(int code)

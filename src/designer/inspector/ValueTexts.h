@@ -13,12 +13,8 @@
 // Plain functions, so that every rule is tested by a table.
 namespace pgx::designer::valuetext {
 
-// The shortest decimal that reads back as `value`, with a point and no
-// exponent for everyday magnitudes: 1, 2.5, 37.7953, -0.25.
-QString shortestDecimal(double value);
-// A decimal typed by the user: comma or point as the separator, blanks
-// around it ignored. Nothing for anything else (also NaN and infinities).
-std::optional<double> parseDecimal(const QString &text);
+// Decimals are shown and read with format::decimalText and
+// format::parseDecimalText, as everywhere the user types a number.
 // A whole number typed by the user, blanks ignored.
 std::optional<int> parseInteger(const QString &text);
 

@@ -21,6 +21,7 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/UserPrompts.h"
+#include "preview/layout/ZoomText.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
@@ -193,7 +194,7 @@ void TpgxDesignerForm::buildActions()
 
     // Each menu keeps its text key, for a change of language.
     const auto menu = [this](const char *key) {
-        QMenu *m = menuBar()->addMenu(designerText(key));
+        QMenu *m = menuBar()->addMenu(resourceText(key));
         m->menuAction()->setProperty("pgxTextKey", QByteArray(key));
         return m;
     };
@@ -229,7 +230,7 @@ void TpgxDesignerForm::buildActions()
     addAll(view, {C::CodePage, C::Options});
     // Only a standalone designer offers it (see showEvent); the connections
     // editor itself is not built yet.
-    QAction *connections = view->addAction(designerText("2474"));
+    QAction *connections = view->addAction(resourceText("2474"));
     connections->setObjectName(QStringLiteral("ConnectionsMI"));
     connections->setEnabled(false);
     connections->setToolTip(QStringLiteral("Connections: not available yet"));
@@ -253,10 +254,10 @@ void TpgxDesignerForm::buildActions()
     // The zoom box: a pick, or Enter after typing, sets the scale.
     auto *zoom = new QComboBox(standard);
     zoom->setObjectName(QStringLiteral("ScaleCB"));
-    zoom->setToolTip(designerText("2370"));
+    zoom->setToolTip(resourceText("2370"));
     zoom->setEditable(true);
     zoom->setInsertPolicy(QComboBox::NoInsert);
-    zoom->addItems(zoomItems());
+    zoom->addItems(pgx::preview::zoomChoices());
     const auto applyZoom = [this, zoom] {
         const double scale = m_workspace->scale() > 0 ? m_workspace->scale() : 1;
         const QSizeF page(m_workspace->width() / scale, m_workspace->height() / scale);
@@ -264,14 +265,14 @@ void TpgxDesignerForm::buildActions()
             m_workspace->setScale(*chosen);
             m_settings->scale = *chosen;
         }
-        zoom->setCurrentText(zoomText(m_workspace->scale()));
+        zoom->setCurrentText(pgx::preview::zoomText(m_workspace->scale()));
     };
     connect(zoom->lineEdit(), &QLineEdit::returnPressed, this, applyZoom);
     connect(zoom, &QComboBox::activated, this, applyZoom);
     standard->addWidget(zoom);
     connect(m_workspace, &TpgxDesignerWorkspace::scaleChanged, zoom,
-            [this, zoom] { zoom->setCurrentText(zoomText(m_workspace->scale())); });
-    zoom->setCurrentText(zoomText(m_workspace->scale()));
+            [this, zoom] { zoom->setCurrentText(pgx::preview::zoomText(m_workspace->scale())); });
+    zoom->setCurrentText(pgx::preview::zoomText(m_workspace->scale()));
 
     buildCodeBar();
 
@@ -289,7 +290,7 @@ void TpgxDesignerForm::buildActions()
 void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
 {
     // On opening: each toolbar and tool window ticked when it is shown.
-    QMenu *bars = view->addMenu(designerText("2388"));
+    QMenu *bars = view->addMenu(resourceText("2388"));
     bars->setObjectName(QStringLiteral("ToolbarsMI"));
     bars->menuAction()->setProperty("pgxTextKey", QByteArray("2388"));
     const struct
@@ -302,7 +303,7 @@ void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
                  {"2393", "ExtraToolsTB", false},    {"2394", "TpgxObjectInspector", true},
                  {"2395", "TpgxDataTreeForm", true}, {"2396", "TpgxReportTreeForm", true}};
     for (const auto &item : items) {
-        QAction *a = bars->addAction(designerText(item.key));
+        QAction *a = bars->addAction(resourceText(item.key));
         a->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("MI"));
         a->setProperty("pgxTextKey", QByteArray(item.key));
         a->setCheckable(true);

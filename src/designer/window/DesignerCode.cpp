@@ -6,12 +6,12 @@
 #include "designer/form/DesignerTexts.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
+#include "platform/SaveFile.h"
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"
 #include "script/front/LanguageRegistry.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -34,7 +34,7 @@ void TpgxDesignerForm::buildCodeBar()
         return;
     auto *bar = new QToolBar(m_code->parentWidget());
     bar->setObjectName(QStringLiteral("CodeTB"));
-    auto *label = new QLabel(designerText("2306"), bar);
+    auto *label = new QLabel(resourceText("2306"), bar);
     bar->addWidget(label);
     // Another language replaces the code by its empty program, after a
     // question; one step.
@@ -75,13 +75,13 @@ void TpgxDesignerForm::buildCodeBar()
 void TpgxDesignerForm::openScriptFile()
 {
     const std::optional<QString> chosen = pgx::UserPrompts::current().askOpenFileName(
-        {designerText("2300"), scriptFileFilter(m_report.scriptLanguage()), QString()});
+        {resourceText("2300"), scriptFileFilter(m_report.scriptLanguage()), QString()});
     if (!chosen)
         return;
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScriptFileSize) {
         pgx::UserPrompts::current().showMessage(
-            pgx::UserPrompts::Kind::Error, designerText("dsCantLoad") + QLatin1Char(' ') + *chosen);
+            pgx::UserPrompts::Kind::Error, resourceText("dsCantLoad") + QLatin1Char(' ') + *chosen);
         return;
     }
     QString text = QString::fromUtf8(file.readAll());
@@ -94,16 +94,11 @@ void TpgxDesignerForm::openScriptFile()
 void TpgxDesignerForm::saveScriptFile()
 {
     const std::optional<QString> chosen = pgx::UserPrompts::current().askSaveFileName(
-        {designerText("2301"), scriptFileFilter(m_report.scriptLanguage()), QString()});
+        {resourceText("2301"), scriptFileFilter(m_report.scriptLanguage()), QString()});
     if (!chosen)
         return;
-    // Written beside the target and renamed over it: a failed save keeps
-    // the old file.
-    QSaveFile file(withScriptExtension(*chosen, m_report.scriptLanguage()));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(m_code->toPlainText().toUtf8());
-        if (file.commit())
-            return;
-    }
-    pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, file.errorString());
+    const QString failure = pgx::saveFile(withScriptExtension(*chosen, m_report.scriptLanguage()),
+                                          m_code->toPlainText().toUtf8());
+    if (!failure.isEmpty())
+        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, failure);
 }

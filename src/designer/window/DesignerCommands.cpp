@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+#include <vector>
+
 namespace pgx::designer {
 
 namespace {
@@ -143,15 +145,13 @@ const CommandInfo &commandInfo(DesignerCommand command)
 
 void registerCommandTexts()
 {
-    TpgxResources &resources = pgxResources();
-    const auto add = [&resources](const char *key, const char *text) {
-        if (key && *key && text && resources.get(QLatin1String(key)) == QLatin1String(key))
-            resources.add(QLatin1String(key), QString::fromUtf8(text));
-    };
+    std::vector<KeyedText> rows;
+    rows.reserve(2 * std::size(kCommands));
     for (const CommandInfo &info : kCommands) {
-        add(info.captionKey, info.caption);
-        add(info.hintKey, info.hint);
+        rows.push_back({info.captionKey, info.caption});
+        rows.push_back({info.hintKey, info.hint});
     }
+    pgxResources().addDefaults(rows);
 }
 
 QString commandCaption(DesignerCommand command)

@@ -152,7 +152,7 @@ void TpgxDesignerForm::loadFile(const QString &fileName)
         loaded = false;
     }
     if (!loaded) {
-        showError(designerText("dsCantLoad") + QLatin1Char('\n') + fileName);
+        showError(resourceText("dsCantLoad") + QLatin1Char('\n') + fileName);
         m_report.clear();
         ensurePages(m_report);
         m_loadedWithErrors.clear();
@@ -201,7 +201,7 @@ bool TpgxDesignerForm::openReport(const QString &fileName)
     if (name.isEmpty()) {
         const TpgxDesigner *designer = TpgxDesigner::current();
         const std::optional<QString> chosen = pgx::UserPrompts::current().askOpenFileName(
-            {QStringLiteral("Open"), qtFileFilter(designerText("dsRepFilter")),
+            {QStringLiteral("Open"), qtFileFilter(resourceText("dsRepFilter")),
              designer ? designer->openDir() : QString()});
         if (!chosen)
             return false;
@@ -237,7 +237,7 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
         const QString proposed
             = name.isEmpty() ? (designer ? designer->saveDir() : QString()) : name;
         const std::optional<QString> chosen = pgx::UserPrompts::current().askSaveFileName(
-            {QStringLiteral("Save As"), qtFileFilter(designerText("dsRepFilter")), proposed});
+            {QStringLiteral("Save As"), qtFileFilter(resourceText("dsRepFilter")), proposed});
         if (!chosen)
             return false;
         name = *chosen;

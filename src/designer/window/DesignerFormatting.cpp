@@ -137,7 +137,7 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
 {
     auto *style = new QComboBox(bar);
     style->setObjectName(QStringLiteral("StyleCB"));
-    style->setToolTip(designerText("2321"));
+    style->setToolTip(resourceText("2321"));
     style->setMinimumContentsLength(10);
     connect(style, &QComboBox::activated, this, [this, style](int index) {
         FormatInput in;
@@ -146,26 +146,26 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     });
     bar->addWidget(style);
 
-    const auto editableBox = [this, bar](const char *name, const char *tip, int tag,
-                                         const QStringList &items) {
-        auto *box = new QComboBox(bar);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setToolTip(designerText(tip));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(items);
-        box->setCurrentIndex(-1);
-        // Enter in the box, or a pick from its list, applies the text.
-        const auto apply = [this, box, tag] {
-            FormatInput in;
-            in.text = box->currentText();
-            applyFormat(tag, in);
-        };
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this, apply);
-        connect(box, &QComboBox::activated, this, apply);
-        bar->addWidget(box);
-        return box;
-    };
+    const auto editableBox
+        = [this, bar](const char *name, const char *tip, int tag, const QStringList &items) {
+              auto *box = new QComboBox(bar);
+              box->setObjectName(QString::fromLatin1(name));
+              box->setToolTip(resourceText(tip));
+              box->setEditable(true);
+              box->setInsertPolicy(QComboBox::NoInsert);
+              box->addItems(items);
+              box->setCurrentIndex(-1);
+              // Enter in the box, or a pick from its list, applies the text.
+              const auto apply = [this, box, tag] {
+                  FormatInput in;
+                  in.text = box->currentText();
+                  applyFormat(tag, in);
+              };
+              connect(box->lineEdit(), &QLineEdit::returnPressed, this, apply);
+              connect(box, &QComboBox::activated, this, apply);
+              bar->addWidget(box);
+              return box;
+          };
     QComboBox *fontName = editableBox("FontNameCB", "2322", kFontName, {});
     fontName->addItems({QStringLiteral("Arial"), QStringLiteral("Courier New"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
@@ -180,7 +180,7 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     const auto toggles = [this, bar](const auto &list, bool exclusive) {
         QActionGroup *group = exclusive ? new QActionGroup(bar) : nullptr;
         for (const Toggle &t : list) {
-            QAction *a = bar->addAction(designerText(t.key));
+            QAction *a = bar->addAction(resourceText(t.key));
             a->setProperty("pgxTextKey", QByteArray(t.key));
             a->setObjectName(QString::fromLatin1(t.name));
             a->setCheckable(true);
@@ -195,7 +195,7 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     };
     toggles(kFontToggles, false);
 
-    QAction *fontColor = bar->addAction(designerText("2327"));
+    QAction *fontColor = bar->addAction(resourceText("2327"));
     fontColor->setProperty("pgxTextKey", QByteArray("2327"));
     fontColor->setObjectName(QStringLiteral("FontColorB"));
     connect(fontColor, &QAction::triggered, this, [this] {
@@ -210,12 +210,12 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
         applyFormat(kFontColor, in);
     });
 
-    QAction *fontSettings = bar->addAction(designerText("2461"));
+    QAction *fontSettings = bar->addAction(resourceText("2461"));
     fontSettings->setObjectName(QStringLiteral("FontB"));
     fontSettings->setProperty("pgxTextKey", QByteArray("2461"));
     connect(fontSettings, &QAction::triggered, this, [this] { chooseFont(); });
 
-    QAction *highlight = bar->addAction(designerText("2328"));
+    QAction *highlight = bar->addAction(resourceText("2328"));
     highlight->setObjectName(QStringLiteral("HighlightB"));
     highlight->setProperty("pgxTextKey", QByteArray("2328"));
     connect(highlight, &QAction::triggered, this, [this] { editHighlight(); });
@@ -240,9 +240,8 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
 
 void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 {
-    const auto button = [this, bar](const char *name, const char *key, int tag,
-                                    bool checkable) {
-        QAction *a = bar->addAction(designerText(key));
+    const auto button = [this, bar](const char *name, const char *key, int tag, bool checkable) {
+        QAction *a = bar->addAction(resourceText(key));
         a->setProperty("pgxTextKey", QByteArray(key));
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(checkable);
@@ -261,7 +260,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 
     const auto colour = [this, bar](const char *name, const char *key, int tag,
                                     const char *property) {
-        QAction *a = bar->addAction(designerText(key));
+        QAction *a = bar->addAction(resourceText(key));
         a->setProperty("pgxTextKey", QByteArray(key));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, tag, property] {
@@ -289,7 +288,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 
     auto *styleButton = new QToolButton(bar);
     styleButton->setObjectName(QStringLiteral("FrameStyleB"));
-    styleButton->setText(designerText("2347"));
+    styleButton->setText(resourceText("2347"));
     styleButton->setPopupMode(QToolButton::InstantPopup);
     auto *styles = new QMenu(styleButton);
     const char *const styleNames[] = {"Solid", "Dash", "Dot", "Dash Dot", "Dash Dot Dot", "Double"};
@@ -304,7 +303,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 
     auto *width = new QComboBox(bar);
     width->setObjectName(QStringLiteral("FrameWidthCB"));
-    width->setToolTip(designerText("2348"));
+    width->setToolTip(resourceText("2348"));
     width->setEditable(true);
     width->setInsertPolicy(QComboBox::NoInsert);
     width->addItems({"0,1", "0,5", "1", "1,5", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
@@ -322,7 +321,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
 void TpgxDesignerForm::buildAlignBar(QToolBar *bar)
 {
     for (int i = 0; i < kAlignKindCount; ++i) {
-        QAction *a = bar->addAction(designerText(kAlignButtons[i].second));
+        QAction *a = bar->addAction(resourceText(kAlignButtons[i].second));
         a->setProperty("pgxTextKey", QByteArray(kAlignButtons[i].second));
         a->setObjectName(QString::fromLatin1(kAlignButtons[i].first));
         connect(a, &QAction::triggered, this, [this, kind = AlignKind(i)] {

@@ -95,7 +95,7 @@ void TpgxDesignerForm::buildLanguageMenu(QMenu *view)
             && language.compare(loadedLanguage(), Qt::CaseInsensitive) != 0)
             loadLanguage(language);
     view->addSeparator();
-    m_languageMenu = view->addMenu(designerText("2475"));
+    m_languageMenu = view->addMenu(resourceText("2475"));
     m_languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     fillLanguageMenu();
 }
@@ -130,12 +130,12 @@ void TpgxDesignerForm::retranslate()
     for (QAction *a : findChildren<QAction *>()) {
         const QByteArray key = a->property("pgxTextKey").toByteArray();
         if (!key.isEmpty())
-            a->setText(designerText(key.constData()));
+            a->setText(resourceText(key.constData()));
     }
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setToolTip(commandHint(pgx::designer::DesignerCommand(it.key())));
     if (m_languageMenu) {
-        m_languageMenu->setTitle(designerText("2475"));
+        m_languageMenu->setTitle(resourceText("2475"));
         fillLanguageMenu();
     }
     // The tab captions ("Code", "Data", "Page") come from the texts too.

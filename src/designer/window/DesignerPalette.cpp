@@ -125,8 +125,8 @@ void TpgxDesignerForm::buildPalette()
     // The fixed buttons: Insert Band, then the tools.
     auto *bandButton = new QToolButton(palette);
     bandButton->setObjectName(QStringLiteral("InsertBandB"));
-    bandButton->setText(designerText("2377"));
-    bandButton->setToolTip(designerText("2377"));
+    bandButton->setText(resourceText("2377"));
+    bandButton->setToolTip(resourceText("2377"));
     bandButton->setPopupMode(QToolButton::InstantPopup);
     auto *bandMenu = new QMenu(bandButton);
     bandMenu->setObjectName(QStringLiteral("BandsMenu"));
@@ -171,12 +171,12 @@ void TpgxDesignerForm::buildPalette()
                  {"SelectB", "2372", Tool::Select}};
     for (const auto &t : tools) {
         // "Select Tool" shows as "Select".
-        QString text = designerText(t.hint);
+        QString text = resourceText(t.hint);
         if (text.endsWith(QLatin1String(" Tool")))
             text.chop(5);
         QAction *a = palette->addAction(text);
         a->setObjectName(QString::fromLatin1(t.name));
-        a->setToolTip(designerText(t.hint));
+        a->setToolTip(resourceText(t.hint));
         a->setCheckable(true);
         a->setData(int(t.tool));
         group->addAction(a);

@@ -20,6 +20,7 @@
 #include "designer/window/DockSites.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
+#include "platform/format/CommaText.h"
 #include "platform/Error.h"
 #include "platform/FileAccessPolicy.h"
 #include "platform/settings/KeyStore.h"
@@ -463,7 +464,7 @@ void TpgxDesignerForm::applySettings()
     if (store) {
         // The folders the user lets report scripts and templates read and
         // write ("read=DIR", "write=DIR" entries).
-        m_report.setFileAccess(pgx::FileAccessPolicy::fromSettings(RecentFiles::fromCommaText(
+        m_report.setFileAccess(pgx::FileAccessPolicy::fromSettings(pgx::format::fromCommaText(
             store->readString(designerSection(), QStringLiteral("FileAccess")))));
         // Where the window and its toolbar were, or the default layout's.
         const KeyStoreSource stored(*store);
@@ -497,7 +498,7 @@ void TpgxDesignerForm::storeSettings() const
                        true,      {}};
     bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm)
         && store->writeString(designerSection(), QStringLiteral("FileAccess"),
-                              RecentFiles::toCommaText(m_report.fileAccess().toSettings()));
+                              pgx::format::toCommaText(m_report.fileAccess().toSettings()));
     written = written && storeToolBars(*store) && m_docks->write(*store);
     if (written)
         store->save();

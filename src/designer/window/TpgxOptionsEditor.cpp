@@ -48,7 +48,7 @@ W *named(W *widget, const char *name)
 
 QCheckBox *checkBox(const char *key, const char *name)
 {
-    return named(new QCheckBox(designerText(key)), name);
+    return named(new QCheckBox(resourceText(key)), name);
 }
 
 QComboBox *sizeBox(const char *name)
@@ -88,20 +88,20 @@ TpgxOptionsEditor::TpgxOptionsEditor(DesignerOptions &options, bool showStartupO
 {
     registerDesignerTexts();
     setObjectName(QStringLiteral("TpgxOptionsEditor"));
-    setWindowTitle(designerText("3000"));
+    setWindowTitle(resourceText("3000"));
 
-    auto *grid = named(new QGroupBox(designerText("3001")), "GridGB");
+    auto *grid = named(new QGroupBox(resourceText("3001")), "GridGB");
     auto *gridLayout = new QGridLayout(grid);
     const char *const unitKeys[] = {"3018", "3019", "3020"};
     const char *const unitNames[] = {"CMRB", "InchesRB", "PixelsRB"};
     const char *const sizeNames[] = {"CME", "InchesE", "PixelsE"};
     for (int i = 0; i < 3; ++i) {
-        m_units[i] = named(new QRadioButton(designerText(unitKeys[i])), unitNames[i]);
+        m_units[i] = named(new QRadioButton(resourceText(unitKeys[i])), unitNames[i]);
         m_sizes[i] = gridSize(sizeNames[i]);
         gridLayout->addWidget(m_units[i], i, 0);
         gridLayout->addWidget(m_sizes[i], i, 1);
     }
-    gridLayout->addWidget(new QLabel(designerText("3004")), 3, 0);
+    gridLayout->addWidget(new QLabel(resourceText("3004")), 3, 0);
     m_dialogSize = gridSize("DialogFormE");
     gridLayout->addWidget(m_dialogSize, 3, 1);
     m_showGrid = checkBox("3021", "ShowGridCB");
@@ -109,25 +109,25 @@ TpgxOptionsEditor::TpgxOptionsEditor(DesignerOptions &options, bool showStartupO
     gridLayout->addWidget(m_showGrid, 4, 0, 1, 2);
     gridLayout->addWidget(m_alignGrid, 5, 0, 1, 2);
 
-    auto *fonts = named(new QGroupBox(designerText("3006")), "FontsGB");
+    auto *fonts = named(new QGroupBox(resourceText("3006")), "FontsGB");
     auto *fontLayout = new QGridLayout(fonts);
     m_codeFont = named(new QFontComboBox, "CodeWindowFontCB");
     m_codeSize = sizeBox("CodeWindowSizeCB");
     m_memoFont = named(new QFontComboBox, "MemoFontCB");
     m_memoSize = sizeBox("MemoSizeCB");
-    fontLayout->addWidget(new QLabel(designerText("3007")), 0, 0);
+    fontLayout->addWidget(new QLabel(resourceText("3007")), 0, 0);
     fontLayout->addWidget(m_codeFont, 0, 1);
     fontLayout->addWidget(m_codeSize, 0, 2);
-    fontLayout->addWidget(new QLabel(designerText("3008")), 1, 0);
+    fontLayout->addWidget(new QLabel(resourceText("3008")), 1, 0);
     fontLayout->addWidget(m_memoFont, 1, 1);
     fontLayout->addWidget(m_memoSize, 1, 2);
     m_useObjectFont = checkBox("3024", "UseObjectFontCB");
     fontLayout->addWidget(m_useObjectFont, 2, 0, 1, 3);
 
-    auto *colors = named(new QGroupBox(designerText("3011")), "ColorsGB");
+    auto *colors = named(new QGroupBox(resourceText("3011")), "ColorsGB");
     auto *colorLayout = new QGridLayout(colors);
-    auto *workspaceButton = named(new QPushButton(designerText("3025")), "WorkspaceB");
-    auto *toolButton = named(new QPushButton(designerText("3026")), "ToolB");
+    auto *workspaceButton = named(new QPushButton(resourceText("3025")), "WorkspaceB");
+    auto *toolButton = named(new QPushButton(resourceText("3026")), "ToolB");
     m_workspaceSwatch = named(new QFrame, "WorkspaceSwatch");
     m_toolSwatch = named(new QFrame, "ToolSwatch");
     for (QFrame *swatch : {m_workspaceSwatch, m_toolSwatch})
@@ -143,11 +143,11 @@ TpgxOptionsEditor::TpgxOptionsEditor(DesignerOptions &options, bool showStartupO
     connect(toolButton, &QPushButton::clicked, this,
             [this] { pickColor(m_toolsColor, m_toolSwatch); });
 
-    auto *other = named(new QGroupBox(designerText("3005")), "OtherGB");
+    auto *other = named(new QGroupBox(resourceText("3005")), "OtherGB");
     auto *otherLayout = new QGridLayout(other);
     m_gap = named(new QSpinBox, "GapE");
     m_gap->setRange(0, 1000);
-    otherLayout->addWidget(new QLabel(designerText("3012")), 0, 0);
+    otherLayout->addWidget(new QLabel(resourceText("3012")), 0, 0);
     otherLayout->addWidget(m_gap, 0, 1);
     m_editAfterInsert = checkBox("3023", "EditAfterInsCB");
     m_freeBands = checkBox("3028", "FreeBandsCB");
@@ -162,7 +162,7 @@ TpgxOptionsEditor::TpgxOptionsEditor(DesignerOptions &options, bool showStartupO
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKB"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelB"));
-    QPushButton *restore = buttons->addButton(designerText("3031"), QDialogButtonBox::ResetRole);
+    QPushButton *restore = buttons->addButton(resourceText("3031"), QDialogButtonBox::ResetRole);
     restore->setObjectName(QStringLiteral("RestoreDefaultsB"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TpgxOptionsEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TpgxOptionsEditor::reject);

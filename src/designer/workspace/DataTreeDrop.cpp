@@ -44,9 +44,9 @@ QString expressionOf(const QString &dragText)
 
 QString textClassFor(const TpgxPage *page)
 {
-    static const QString dotMatrix = QStringLiteral("TpgxDMPMemoView");
-    if (page && page->inherits("TpgxDMPPage") && ClassRegistry::find(dotMatrix))
-        return dotMatrix;
+    static const QString kDotMatrix = QStringLiteral("TpgxDMPMemoView");
+    if (page && page->inherits("TpgxDMPPage") && ClassRegistry::find(kDotMatrix))
+        return kDotMatrix;
     return QStringLiteral("TpgxMemoView");
 }
 

@@ -1,5 +1,7 @@
 #include "designer/workspace/ZoomSteps.h"
 
+#include "preview/layout/TpgxPageList.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,6 @@ namespace pgx::designer {
 
 namespace {
 
-constexpr double kMaxScale = 20;
 // Scales are compared with a little room: 0.75 + 0.25 is 1 exactly, but a
 // scale read from a typed "100 %" need not be.
 constexpr double kSlack = 1e-9;
@@ -16,7 +17,7 @@ constexpr double kSlack = 1e-9;
 
 double zoomedIn(double scale)
 {
-    return std::min(kMaxScale, scale >= 1 - kSlack ? scale + 1 : scale + 0.25);
+    return std::min(preview::kMaxZoom, scale >= 1 - kSlack ? scale + 1 : scale + 0.25);
 }
 
 double zoomedOut(double scale)
@@ -34,7 +35,7 @@ double zoomedToFit(QSizeF dragged, QSizeF viewport, double scale)
     if (w <= 5 || h <= 5)
         return scale;
     const double ratio = std::min((viewport.width() - 16) / w, (viewport.height() - 16) / h);
-    return std::clamp(scale * ratio, 0.1, kMaxScale);
+    return std::clamp(scale * ratio, preview::kMinZoom, preview::kMaxZoom);
 }
 
 }   // namespace pgx::designer

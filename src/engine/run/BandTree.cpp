@@ -13,11 +13,6 @@ namespace pgx::engine {
 
 namespace {
 
-QString text(const char *key)
-{
-    return pgxResources().get(QString::fromLatin1(key));
-}
-
 bool isKind(const TpgxBand *band, BandKind kind)
 {
     return bandKindOf(band) == kind;
@@ -140,7 +135,7 @@ QStringList buildBandTree(TpgxReportPage *page, bool vertical)
         if (j < flow.size())
             flow[j]->runState().groupBand = group;
         else
-            errors.append(text("enUnconnGroup") + QLatin1Char(' ') + group->name());
+            errors.append(resourceText("enUnconnGroup") + QLatin1Char(' ') + group->name());
         i = j;   // the chain's inner headers start no chain of their own
     }
     // Footers pair with the nearest unpaired group header before them.
@@ -152,7 +147,7 @@ QStringList buildBandTree(TpgxReportPage *page, bool vertical)
             flow.removeAt(i);
         } else if (isKind(band, BandKind::GroupFooter)) {
             if (unpaired.isEmpty()) {
-                errors.append(text("enUnconnGFooter") + QLatin1Char(' ') + band->name());
+                errors.append(resourceText("enUnconnGFooter") + QLatin1Char(' ') + band->name());
             } else {
                 unpaired.takeLast()->runState().footerBand = band;
             }
@@ -178,7 +173,7 @@ QStringList buildBandTree(TpgxReportPage *page, bool vertical)
     }
     for (qsizetype i = 0; i < flow.size();) {
         if (isKind(flow[i], BandKind::Header) || isKind(flow[i], BandKind::Footer)) {
-            errors.append(text("enUnconnHeader") + QLatin1Char(' ') + flow[i]->name());
+            errors.append(resourceText("enUnconnHeader") + QLatin1Char(' ') + flow[i]->name());
             flow.removeAt(i);
         } else {
             ++i;
@@ -197,7 +192,7 @@ QStringList buildBandTree(TpgxReportPage *page, bool vertical)
         collectDetails(master, flow, i);
     }
     for (TpgxBand *band : std::as_const(flow))
-        errors.append(text("enBandPos") + QLatin1Char(' ') + band->name());
+        errors.append(resourceText("enBandPos") + QLatin1Char(' ') + band->name());
     return errors;
 }
 

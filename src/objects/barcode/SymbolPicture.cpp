@@ -1,4 +1,5 @@
 #include "objects/barcode/SymbolPicture.h"
+#include "platform/Units.h"
 
 #include "objects/barcode/SymbolPainter.h"
 #include "objects/barcode/TpgxBarcode.h"
@@ -59,7 +60,7 @@ bool writeSvg(const SymbolPicture &picture, QIODevice *out, const QString &title
     svg.setSize(picture.size);
     svg.setViewBox(QRect(QPoint(), picture.size));
     // The PNG's pixel, so that both show at the same size.
-    svg.setResolution(96);
+    svg.setResolution(kPixelsPerInch);
     svg.setTitle(title);
     QPainter painter;
     if (!painter.begin(&svg))

@@ -1,5 +1,7 @@
 #include "platform/format/NumberText.h"
 
+#include <QtCore/QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -510,6 +512,30 @@ std::optional<double> parseFileFloat(QStringView text)
     }
     bool ok = false;
     const double v = clean.toDouble(&ok);   // QString::toDouble ignores the locale
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    if (value == 0)
+        return QStringLiteral("0");   // also -0
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
+    if (std::abs(value) >= 1e15 || std::abs(value) < 1e-6)
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> parseDecimalText(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

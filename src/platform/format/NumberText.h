@@ -68,4 +68,12 @@ QString formatScientific(double value, int digits, int exponentDigits, bool alwa
 QString formatFloat(const QString &picture, double value,
                     const FormatSettings &settings = FormatSettings::current());
 
+// A decimal shown to the user (inspector, dialogs, the preview's page
+// settings): the shortest text that reads back as `value`, with a point
+// and no exponent for everyday magnitudes: 1, 2.5, 37.7953, -0.25.
+QString decimalText(double value);
+// A decimal typed by the user: comma or point as the separator, blanks
+// around it ignored. Nothing for anything else (also NaN and infinities).
+std::optional<double> parseDecimalText(const QString &text);
+
 }   // namespace pgx::format

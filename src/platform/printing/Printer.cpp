@@ -1,4 +1,5 @@
 #include "platform/printing/Printer.h"
+#include "platform/Units.h"
 
 #include "platform/Error.h"
 #include "platform/printing/PaperTable.h"
@@ -19,12 +20,12 @@ long nint(double value)
 
 long toPixels(double mm, int dpi)
 {
-    return nint(mm * dpi / 25.4);
+    return nint(pgx::millimetresToDots(mm, dpi));
 }
 
 double toMm(long pixels, int dpi)
 {
-    return double(nint(pixels * 25.4 / dpi));
+    return double(nint(pgx::dotsToMillimetres(double(pixels), dpi)));
 }
 
 // A custom size for the driver, in tenths of a millimetre; 0 (the driver's

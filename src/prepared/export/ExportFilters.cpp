@@ -1,4 +1,5 @@
 #include "prepared/export/ExportFilters.h"
+#include "platform/Units.h"
 
 #include <QtCore/QFileInfo>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The resolution of PNG pages written through the menu: that of the screen
 // the report is designed for, so one report pixel is one image pixel.
-constexpr int kPngDpi = 96;
+constexpr int kPngDpi = kPixelsPerInch;
 
 QList<ExportFilter> builtInFilters()
 {

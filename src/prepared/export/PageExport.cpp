@@ -1,4 +1,5 @@
 #include "prepared/export/PageExport.h"
+#include "platform/Units.h"
 
 #include "persist/XMLItem.h"
 #include "platform/SaveFile.h"
@@ -31,7 +32,6 @@ namespace {
 // Device pixels per inch of the PDF: fine enough that rounding a view's box
 // to whole device pixels moves nothing visibly.
 constexpr int kPdfResolution = 1200;
-constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerUnit = 72.0 / kPg1in;
 
 QPageLayout layoutFor(const TpgxReportPage &page)
@@ -223,8 +223,8 @@ QImage renderBuiltPage(TpgxPreviewPages &pages, TpgxReportPage *page, int index,
 {
     if (!page || dpi <= 0)
         return {};
-    const int w = int(std::lround(page->paperWidth() * dpi / kMmPerInch));
-    const int h = int(std::lround(page->paperHeight() * dpi / kMmPerInch));
+    const int w = int(std::lround(millimetresToDots(page->paperWidth(), dpi)));
+    const int h = int(std::lround(millimetresToDots(page->paperHeight(), dpi)));
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Units.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtGui/QImage>
@@ -31,9 +33,9 @@ QString exportPdf(TpgxPreviewPages &pages, const QString &fileName, const QList<
 // One PNG per page at `dpi`: `fileName` itself for a single page, else
 // "<base>-<page number>.png" beside it. Empty on success, else the reason.
 QString exportPng(TpgxPreviewPages &pages, const QString &fileName, const QList<int> &indexes,
-                  int dpi = 96, const ExportProgress &progress = {});
+                  int dpi = kPixelsPerInch, const ExportProgress &progress = {});
 // Page `index` drawn on white at `dpi`; a null image for an invalid index.
-QImage renderPage(TpgxPreviewPages &pages, int index, int dpi = 96);
+QImage renderPage(TpgxPreviewPages &pages, int index, int dpi = kPixelsPerInch);
 // The file exportPng writes page `index` (0-based) to.
 QString pngFileName(const QString &fileName, int index, int pageCount);
 

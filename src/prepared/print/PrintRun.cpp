@@ -1,4 +1,5 @@
 #include "prepared/print/PrintRun.h"
+#include "platform/Units.h"
 
 #include "platform/UserPrompts.h"
 #include "platform/printing/CustomPrinter.h"
@@ -25,8 +26,6 @@ void PrintHost::showError(const QString &text)
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kPixelsPerInch = 96;   // of the report's units
 constexpr double kSplitOverlap = 3;     // mm
 
 QString printingText(int pageNumber)
@@ -38,7 +37,7 @@ QString printingText(int pageNumber)
 
 double toPixels(double mm, int dpi)
 {
-    return mm * dpi / kMmPerInch;
+    return millimetresToDots(mm, dpi);
 }
 
 long wholeMm(double mm)
@@ -170,11 +169,7 @@ QString PrintRun::printPages(bool scaleToSheetSize)
 {
     SheetState last;
     return forEachPage([&](const PageTurn &turn) -> QString {
-        TpgxReportPage *page = turn.page;
-        const int index = turn.index;
-        const int pageNumber = turn.pageNumber;
-        const int copies = turn.copies;
-        const int copyNumber = turn.copyNumber;
+        const auto &[index, pageNumber, page, copies, copyNumber] = turn;
 
         SheetState now;
         now.any = true;
@@ -215,8 +210,8 @@ QString PrintRun::printPages(bool scaleToSheetSize)
             centreX = (sheetWidth - page->paperWidth() * factor) / 2;
             centreY = (sheetHeight - page->paperHeight() * factor) / 2;
         }
-        place.scaleX = m_printer.dpiX() / kPixelsPerInch * factor;
-        place.scaleY = m_printer.dpiY() / kPixelsPerInch * factor;
+        place.scaleX = m_printer.dpiX() / double(kPixelsPerInch) * factor;
+        place.scaleY = m_printer.dpiY() / double(kPixelsPerInch) * factor;
         place.offsetX = toPixels(centreX - m_printer.leftMargin(), m_printer.dpiX());
         place.offsetY = toPixels(centreY - m_printer.topMargin(), m_printer.dpiY());
         m_job->drawPage(m_pages, place);
@@ -233,11 +228,7 @@ QString PrintRun::printSplit()
     bool configured = false;
     pgx::TPrinterOrientation lastOrientation = pgx::poPortrait;
     return forEachPage([&](const PageTurn &turn) -> QString {
-        TpgxReportPage *page = turn.page;
-        const int index = turn.index;
-        const int pageNumber = turn.pageNumber;
-        const int copies = turn.copies;
-        const int copyNumber = turn.copyNumber;
+        const auto &[index, pageNumber, page, copies, copyNumber] = turn;
 
         const SheetGrid grid
             = splitGrid(page->paperWidth(), page->paperHeight(), m_sheetWidth, m_sheetHeight);
@@ -266,8 +257,8 @@ QString PrintRun::printSplit()
         PageOnSheet place;
         place.pageIndex = index;
         place.copyNumber = copyNumber;
-        place.scaleX = dpiX / kPixelsPerInch;
-        place.scaleY = dpiY / kPixelsPerInch;
+        place.scaleX = dpiX / double(kPixelsPerInch);
+        place.scaleY = dpiY / double(kPixelsPerInch);
         place.offsetY = -top;
         double totalY = 0;
         double previousTop = 0;
@@ -341,8 +332,8 @@ QString PrintRun::printJoin()
         if (QString error = m_job->startSheet(); !error.isEmpty())
             return error;
         PageOnSheet place;
-        place.scaleX = dpiX / kPixelsPerInch;
-        place.scaleY = dpiY / kPixelsPerInch;
+        place.scaleX = dpiX / double(kPixelsPerInch);
+        place.scaleY = dpiY / double(kPixelsPerInch);
         place.offsetY = -toPixels(m_printer.topMargin(), dpiY);
         for (int row = 0; row < grid.rows && more; ++row) {
             place.offsetX = -toPixels(m_printer.leftMargin(), dpiX);

@@ -14,9 +14,6 @@ namespace pgx::preview {
 
 namespace {
 
-constexpr double kMmPerCentimetre = 10;
-constexpr double kMmPerInch = 25.4;
-
 // A table paper's size turned for the orientation; false for a code the
 // table does not know.
 bool tablePaperSize(int code, TpgxReportPage::TPrinterOrientation orientation, double &width,
@@ -80,22 +77,16 @@ LengthUnit PageSettingsRules::unitOf(const TpgxReport &report)
     return unitOf(*store);
 }
 
-double PageSettingsRules::millimetresPerUnit(LengthUnit unit)
-{
-    return unit == LengthUnit::Inches ? kMmPerInch : kMmPerCentimetre;
-}
-
 QString PageSettingsRules::lengthText(double mm, LengthUnit unit)
 {
     const double steps = unit == LengthUnit::Inches ? 1000 : 100;
     const double value = format::roundHalfEven(mm / millimetresPerUnit(unit) * steps) / steps;
-    // No "-0" for a length that rounds to nothing.
-    return format::fileFloatText(value == 0 ? 0.0 : value);
+    return format::decimalText(value);
 }
 
 std::optional<double> PageSettingsRules::readLength(const QString &text, LengthUnit unit)
 {
-    const std::optional<double> value = format::parseFileFloat(text);
+    const std::optional<double> value = format::parseDecimalText(text);
     if (!value)
         return std::nullopt;
     return *value * millimetresPerUnit(unit);

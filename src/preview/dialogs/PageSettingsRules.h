@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Units.h"
+
 #include "platform/printing/CustomPrinter.h"
 #include "platform/printing/PaperTable.h"
 #include "report/pages/TpgxReportPage.h"
@@ -44,9 +46,6 @@ PageSettings pageSettingsOf(const TpgxReportPage &page);
 // those of the chosen orientation.
 void applyPageSettings(const PageSettings &settings, TpgxReportPage &page);
 
-// The unit the designer shows lengths in.
-enum class LengthUnit { Centimetres, Inches };
-
 // The rules of the page settings dialog over plain values: the paper box of
 // a printer, lengths shown in the designer's unit and read back, and what
 // choosing a paper, turning the page or typing a size does to the others.
@@ -71,7 +70,7 @@ public:
     // anything else (0, absent, unreadable) centimetres.
     static LengthUnit unitOf(const KeyStore &store);
     static LengthUnit unitOf(const TpgxReport &report);
-    static double millimetresPerUnit(LengthUnit unit);
+    static double millimetresPerUnit(LengthUnit unit) { return millimetresPer(unit); }
     // Rounded to 0.01 cm or 0.001 inch, with "." ("21", "29.7", "11.693").
     static QString lengthText(double mm, LengthUnit unit);
     // Millimetres of a length typed in `unit`, with "," or "." as decimal

@@ -32,7 +32,7 @@ QList<TpgxPrinterItem> currentPapers()
     const TpgxCustomPrinter *printer = TpgxPrinters::instance().currentPrinter();
     if (printer)
         return printer->papers();
-    return {{previewText("prCustom"), kCustomPaper}};
+    return {{resourceText("prCustom"), kCustomPaper}};
 }
 
 // A sheet with a few lines of text, upright or lying.
@@ -62,12 +62,12 @@ TpgxPageSettingsForm::TpgxPageSettingsForm(LengthUnit unit, QWidget *parent)
     : QDialog(parent), m_rules((registerPreviewTexts(), currentPapers()), unit)
 {
     setObjectName(QStringLiteral("TpgxPageSettingsForm"));
-    setWindowTitle(previewText("psCaption"));
+    setWindowTitle(resourceText("psCaption"));
 
     buttons
         = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons");
-    buttons->button(QDialogButtonBox::Ok)->setText(previewText("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(previewText("2"));
+    buttons->button(QDialogButtonBox::Ok)->setText(resourceText("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resourceText("2"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -112,13 +112,13 @@ QWidget *TpgxPageSettingsForm::createPaperGroup()
     heightEdit = lengthEdit("heightEdit", Length::Height);
 
     const QString unit
-        = previewText(m_rules.unit() == LengthUnit::Inches ? "psInches" : "psCentimetres");
+        = resourceText(m_rules.unit() == LengthUnit::Inches ? "psInches" : "psCentimetres");
     auto *grid = new QGridLayout;
     grid->addWidget(paperBox, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(previewText("psWidth")), 1, 0);
+    grid->addWidget(new QLabel(resourceText("psWidth")), 1, 0);
     grid->addWidget(widthEdit, 1, 1);
     grid->addWidget(new QLabel(unit), 1, 2);
-    grid->addWidget(new QLabel(previewText("psHeight")), 2, 0);
+    grid->addWidget(new QLabel(resourceText("psHeight")), 2, 0);
     grid->addWidget(heightEdit, 2, 1);
     grid->addWidget(new QLabel(unit), 2, 2);
     return group("psPaperSize", "paperGroup", grid);
@@ -126,8 +126,8 @@ QWidget *TpgxPageSettingsForm::createPaperGroup()
 
 QWidget *TpgxPageSettingsForm::createOrientationGroup()
 {
-    portraitButton = named(new QRadioButton(previewText("psPortrait")), "portraitButton");
-    landscapeButton = named(new QRadioButton(previewText("psLandscape")), "landscapeButton");
+    portraitButton = named(new QRadioButton(resourceText("psPortrait")), "portraitButton");
+    landscapeButton = named(new QRadioButton(resourceText("psLandscape")), "landscapeButton");
     portraitButton->setIcon(sheetPicture(false));
     landscapeButton->setIcon(sheetPicture(true));
     portraitButton->setIconSize(QSize(32, 32));
@@ -149,21 +149,21 @@ QWidget *TpgxPageSettingsForm::createMarginsGroup()
     bottomEdit = lengthEdit("bottomEdit", Length::BottomMargin);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(previewText("psLeft")), 0, 0);
+    grid->addWidget(new QLabel(resourceText("psLeft")), 0, 0);
     grid->addWidget(leftEdit, 0, 1);
-    grid->addWidget(new QLabel(previewText("psTop")), 0, 2);
+    grid->addWidget(new QLabel(resourceText("psTop")), 0, 2);
     grid->addWidget(topEdit, 0, 3);
-    grid->addWidget(new QLabel(previewText("psRight")), 1, 0);
+    grid->addWidget(new QLabel(resourceText("psRight")), 1, 0);
     grid->addWidget(rightEdit, 1, 1);
-    grid->addWidget(new QLabel(previewText("psBottom")), 1, 2);
+    grid->addWidget(new QLabel(resourceText("psBottom")), 1, 2);
     grid->addWidget(bottomEdit, 1, 3);
     return group("psMargins", "marginsGroup", grid);
 }
 
 QWidget *TpgxPageSettingsForm::createApplyGroup()
 {
-    currentPageButton = named(new QRadioButton(previewText("psApplyCurrent")), "currentPageButton");
-    allPagesButton = named(new QRadioButton(previewText("psApplyAll")), "allPagesButton");
+    currentPageButton = named(new QRadioButton(resourceText("psApplyCurrent")), "currentPageButton");
+    allPagesButton = named(new QRadioButton(resourceText("psApplyAll")), "allPagesButton");
     currentPageButton->setChecked(true);
     connect(allPagesButton, &QRadioButton::toggled, this,
             [this](bool on) { m_rules.setApplyToAll(on); });

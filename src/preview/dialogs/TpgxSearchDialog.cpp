@@ -16,27 +16,27 @@ TpgxSearchDialog::TpgxSearchDialog(QWidget *parent) : QDialog(parent)
 {
     registerPreviewTexts();
     setObjectName(QStringLiteral("TpgxSearchDialog"));
-    setWindowTitle(previewText("sdCaption"));
+    setWindowTitle(resourceText("sdCaption"));
 
     textEdit = new QLineEdit;
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setMinimumWidth(240);
-    auto *label = new QLabel(previewText("sdTextToFind"));
+    auto *label = new QLabel(resourceText("sdTextToFind"));
     label->setBuddy(textEdit);
 
     replaceEdit = new QLineEdit;
     replaceEdit->setObjectName(QStringLiteral("replaceEdit"));
-    auto *replaceLabel = new QLabel(previewText("sdReplaceWith"));
+    auto *replaceLabel = new QLabel(resourceText("sdReplaceWith"));
     replaceLabel->setObjectName(QStringLiteral("replaceLabel"));
     replaceLabel->setBuddy(replaceEdit);
     replaceLabel->hide();
     replaceEdit->hide();
 
-    fromBeginningBox = new QCheckBox(previewText("sdFromBeginning"));
+    fromBeginningBox = new QCheckBox(resourceText("sdFromBeginning"));
     fromBeginningBox->setObjectName(QStringLiteral("fromBeginningBox"));
-    caseSensitiveBox = new QCheckBox(previewText("sdCaseSensitive"));
+    caseSensitiveBox = new QCheckBox(resourceText("sdCaseSensitive"));
     caseSensitiveBox->setObjectName(QStringLiteral("caseSensitiveBox"));
-    auto *options = new QGroupBox(previewText("sdSearchOptions"));
+    auto *options = new QGroupBox(resourceText("sdSearchOptions"));
     options->setObjectName(QStringLiteral("optionsGroup"));
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(fromBeginningBox);
@@ -44,8 +44,8 @@ TpgxSearchDialog::TpgxSearchDialog(QWidget *parent) : QDialog(parent)
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(previewText("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(previewText("2"));
+    buttons->button(QDialogButtonBox::Ok)->setText(resourceText("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resourceText("2"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

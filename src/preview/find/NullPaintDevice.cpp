@@ -1,4 +1,5 @@
 #include "preview/find/NullPaintDevice.h"
+#include "platform/Units.h"
 
 #include <QtGui/QPaintEngine>
 
@@ -51,11 +52,11 @@ int NullPaintDevice::metric(PaintDeviceMetric metric) const
     case PdmWidth:
     case PdmHeight: return kSide;
     case PdmWidthMM:
-    case PdmHeightMM: return int(kSide * 25.4 / 96);
+    case PdmHeightMM: return int(dotsToMillimetres(kSide, kPixelsPerInch));
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return 96;
+    case PdmPhysicalDpiY: return kPixelsPerInch;
     case PdmDepth: return 32;
     case PdmNumColors: return 1 << 24;
     case PdmDevicePixelRatio: return 1;

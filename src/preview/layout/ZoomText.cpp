@@ -13,7 +13,7 @@ namespace {
 // The resource text of `key`, or `fallback` while no resource has it.
 QString textOr(const char *key, const char *fallback)
 {
-    const QString text = previewText(key);
+    const QString text = resourceText(key);
     return text == QLatin1String(key) ? QString::fromLatin1(fallback) : text;
 }
 
@@ -31,7 +31,7 @@ QStringList zoomChoices()
             textOr("zmWholePage", "Whole page")};
 }
 
-std::optional<double> parseZoomText(const QString &text)
+std::optional<double> readZoomText(const QString &text)
 {
     QString number;
     number.reserve(text.size());
@@ -49,7 +49,15 @@ std::optional<double> parseZoomText(const QString &text)
     const double value = number.toDouble(&ok);
     if (!ok || !(value > 0))
         return std::nullopt;
-    return boundedZoom(value < 10 ? value : value / 100);
+    return value < 10 ? value : value / 100;
+}
+
+std::optional<double> parseZoomText(const QString &text)
+{
+    const std::optional<double> zoom = readZoomText(text);
+    if (!zoom)
+        return std::nullopt;
+    return boundedZoom(*zoom);
 }
 
 QString zoomText(double zoom)

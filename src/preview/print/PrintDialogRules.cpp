@@ -25,7 +25,7 @@ QList<int> shownPapers(const TpgxCustomPrinter &printer)
 
 QStringList SheetBox::entries(const TpgxCustomPrinter &printer)
 {
-    QStringList entries{previewText("pgDefault")};
+    QStringList entries{resourceText("pgDefault")};
     const QList<TpgxPrinterItem> &papers = printer.papers();
     for (int position : shownPapers(printer)) {
         const TpgxPrinterItem &paper = papers[position];

@@ -25,11 +25,11 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(TpgxCustomPrinter &printer, QWi
     binBox->setCurrentIndex(std::max(0, printer.findBinIndex(printer.binOverride())));
 
     auto *form = new QFormLayout;
-    form->addRow(previewText("prnPaperSource"), binBox);
+    form->addRow(resourceText("prnPaperSource"), binBox);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(previewText("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(previewText("2"));
+    buttons->button(QDialogButtonBox::Ok)->setText(resourceText("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resourceText("2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

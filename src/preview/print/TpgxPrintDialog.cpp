@@ -45,7 +45,7 @@ QComboBox *comboOf(std::initializer_list<const char *> keys, const char *name)
 {
     auto *box = named(new QComboBox, name);
     for (const char *key : keys)
-        box->addItem(previewText(key));
+        box->addItem(resourceText(key));
     return box;
 }
 
@@ -56,14 +56,14 @@ TpgxPrintDialog::TpgxPrintDialog(TpgxPrintOptions &options, QWidget *parent)
 {
     registerPreviewTexts();
     setObjectName(QStringLiteral("TpgxPrintDialog"));
-    setWindowTitle(previewText("200"));
+    setWindowTitle(resourceText("200"));
     m_openHelp
         = [](const QString &location) { QDesktopServices::openUrl(QUrl::fromLocalFile(location)); };
 
     buttons
         = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel), "buttons");
-    buttons->button(QDialogButtonBox::Ok)->setText(previewText("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(previewText("2"));
+    buttons->button(QDialogButtonBox::Ok)->setText(resourceText("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resourceText("2"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(createPrinterGroup(), 0, 0, 1, 2);
@@ -96,16 +96,16 @@ QWidget *TpgxPrintDialog::createPrinterGroup()
     printersBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     printersBox->setMinimumContentsLength(24);
     portLabel = named(new QLabel, "portLabel");
-    propertiesButton = named(new QPushButton(previewText("209")), "propertiesButton");
-    printToFileBox = named(new QCheckBox(previewText("210")), "printToFileBox");
+    propertiesButton = named(new QPushButton(resourceText("209")), "propertiesButton");
+    printToFileBox = named(new QCheckBox(resourceText("210")), "printToFileBox");
 
-    auto *nameLabel = new QLabel(previewText("212"));
+    auto *nameLabel = new QLabel(resourceText("212"));
     nameLabel->setBuddy(printersBox);
     auto *grid = new QGridLayout;
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(printersBox, 0, 1);
     grid->addWidget(propertiesButton, 0, 2);
-    grid->addWidget(new QLabel(previewText("208")), 1, 0);
+    grid->addWidget(new QLabel(resourceText("208")), 1, 0);
     grid->addWidget(portLabel, 1, 1);
     grid->addWidget(printToFileBox, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -114,15 +114,15 @@ QWidget *TpgxPrintDialog::createPrinterGroup()
 
 QWidget *TpgxPrintDialog::createPagesGroup()
 {
-    allPagesButton = named(new QRadioButton(previewText("3")), "allPagesButton");
-    currentPageButton = named(new QRadioButton(previewText("4")), "currentPageButton");
-    rangeButton = named(new QRadioButton(previewText("5")), "rangeButton");
+    allPagesButton = named(new QRadioButton(resourceText("3")), "allPagesButton");
+    currentPageButton = named(new QRadioButton(resourceText("4")), "currentPageButton");
+    rangeButton = named(new QRadioButton(resourceText("5")), "rangeButton");
     pagesEdit = named(new QLineEdit, "pagesEdit");
     // Page numbers, ranges, commas and blanks; the print run reports a
     // range it cannot read.
     pagesEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9,\\- ]*")), pagesEdit));
-    pagesHint = named(new QLabel(previewText("9")), "pagesHint");
+    pagesHint = named(new QLabel(resourceText("9")), "pagesHint");
     pagesHint->setWordWrap(true);
 
     auto *range = new QHBoxLayout;
@@ -141,11 +141,11 @@ QWidget *TpgxPrintDialog::createCopiesGroup()
 {
     copiesBox = named(new QSpinBox, "copiesBox");
     copiesBox->setRange(1, kMaxCopies);
-    collateBox = named(new QCheckBox(previewText("204")), "collateBox");
+    collateBox = named(new QCheckBox(resourceText("204")), "collateBox");
     collatePicture = named(new QLabel, "collatePicture");
     collatePicture->setFixedSize(kCollatePictureSize);
 
-    auto *copiesLabel = new QLabel(previewText("203"));
+    auto *copiesLabel = new QLabel(resourceText("203"));
     copiesLabel->setBuddy(copiesBox);
     auto *grid = new QGridLayout;
     grid->addWidget(copiesLabel, 0, 0);
@@ -167,10 +167,10 @@ QWidget *TpgxPrintDialog::createModeGroup()
         {TpgxPrintOptions::pmScale, "pmScale"},
     };
     for (const auto &[mode, key] : modes)
-        modeBox->addItem(QIcon(printModePicture(mode)), previewText(key));
+        modeBox->addItem(QIcon(printModePicture(mode)), resourceText(key));
     sheetBox = named(new QComboBox, "sheetBox");
 
-    auto *sheetLabel = new QLabel(previewText("214"));
+    auto *sheetLabel = new QLabel(resourceText("214"));
     sheetLabel->setBuddy(sheetBox);
     auto *column = new QVBoxLayout;
     column->addWidget(modeBox);
@@ -186,9 +186,9 @@ QWidget *TpgxPrintDialog::createOtherGroup()
     duplexBox = comboOf({"dupDefault", "dupVert", "dupHorz", "dupSimpl"}, "duplexBox");
     orderBox = comboOf({"poDirect", "poReverse"}, "orderBox");
     auto *form = new QFormLayout;
-    form->addRow(previewText("206"), parityBox);
-    form->addRow(previewText("216"), duplexBox);
-    form->addRow(previewText("211"), orderBox);
+    form->addRow(resourceText("206"), parityBox);
+    form->addRow(resourceText("216"), duplexBox);
+    form->addRow(resourceText("211"), orderBox);
     return group("207", "otherGroup", form);
 }
 
@@ -320,7 +320,7 @@ void TpgxPrintDialog::accept()
     QString fileName;
     if (printToFileBox->isChecked()) {
         const std::optional<QString> chosen = UserPrompts::current().askSaveFileName(
-            {previewText("pdPrintToFile"), previewText("pdPrnFilter"), printer.fileName()});
+            {resourceText("pdPrintToFile"), resourceText("pdPrnFilter"), printer.fileName()});
         if (!chosen || chosen->isEmpty()) {
             reject();
             return;

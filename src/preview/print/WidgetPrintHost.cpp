@@ -42,8 +42,8 @@ void WidgetPrintHost::progressStarted()
         return;
     m_progress = new QProgressDialog(m_parent);
     m_progress->setObjectName(QStringLiteral("printProgress"));
-    m_progress->setWindowTitle(previewText("200"));
-    m_progress->setCancelButtonText(previewText("2"));
+    m_progress->setWindowTitle(resourceText("200"));
+    m_progress->setCancelButtonText(resourceText("2"));
     m_progress->setRange(0, 0);
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);

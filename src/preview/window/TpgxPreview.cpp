@@ -93,7 +93,7 @@ TpgxPreview::TpgxPreview(QWidget *parent)
     auto *panelLayout = new QVBoxLayout(m_progressPanel);
     panelLayout->addWidget(m_progressLabel, 0, Qt::AlignCenter);
     panelLayout->addWidget(m_progressCancel, 0, Qt::AlignCenter);
-    m_progressCancel->setText(previewText("pvCancel"));
+    m_progressCancel->setText(resourceText("pvCancel"));
     m_progressPanel->hide();
     connect(m_progressCancel, &QPushButton::clicked, this, &TpgxPreview::cancel);
 
@@ -487,7 +487,7 @@ bool TpgxPreview::saveToFile(const QString &fileName)
     if (QFileInfo(target).suffix().compare(QLatin1String("pgp"), Qt::CaseInsensitive) != 0)
         target = QFileInfo(target).path() + QLatin1Char('/') + QFileInfo(target).completeBaseName()
             + QStringLiteral(".pgp");
-    showProgressPanel(previewText("pvSaving"));
+    showProgressPanel(resourceText("pvSaving"));
     lock();
     const QString error = m_pages->saveToFile(target);
     unlock();
@@ -504,7 +504,7 @@ bool TpgxPreview::save()
     if (!m_pages || pageCount() == 0)
         return false;
     const std::optional<QString> file = pgx::UserPrompts::current().askSaveFileName(
-        {previewText("clPGPfiles"), previewText("clPGPfiles") + QStringLiteral(" (*.pgp)"),
+        {resourceText("clPGPfiles"), resourceText("clPGPfiles") + QStringLiteral(" (*.pgp)"),
          QString()});
     return file && saveToFile(*file);
 }
@@ -513,7 +513,7 @@ bool TpgxPreview::loadFromFile(const QString &fileName)
 {
     if (!m_pages || m_running)
         return false;
-    showProgressPanel(previewText("pvLoading"));
+    showProgressPanel(resourceText("pvLoading"));
     lock();
     clearSearch();
     const bool loaded = m_pages->loadFromFile(fileName);
@@ -534,7 +534,7 @@ bool TpgxPreview::loadFromFile(const QString &fileName)
 bool TpgxPreview::load()
 {
     const std::optional<QString> file = pgx::UserPrompts::current().askOpenFileName(
-        {previewText("clPGPfiles"), previewText("clPGPfiles") + QStringLiteral(" (*.pgp)"),
+        {resourceText("clPGPfiles"), resourceText("clPGPfiles") + QStringLiteral(" (*.pgp)"),
          QString()});
     return file && loadFromFile(*file);
 }
@@ -691,7 +691,7 @@ void TpgxPreview::progress(const QString &text, int page)
     emit statusText(text);
     // The engine numbers pages from 1; the first pass of a two-pass report
     // announces itself by its text.
-    m_finalPass = !text.startsWith(previewText("prRunningFirst").section(QLatin1Char('%'), 0, 0));
+    m_finalPass = !text.startsWith(resourceText("prRunningFirst").section(QLatin1Char('%'), 0, 0));
     if (!m_finalPass) {
         emit firstPassProgress(page);
         processEvents();

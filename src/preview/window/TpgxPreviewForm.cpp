@@ -48,7 +48,7 @@ TpgxPreviewForm::TpgxPreviewForm(QWidget *parent)
       m_pageStatus(new QLabel(this)), m_infoStatus(new QLabel(this)), m_exportMenu(new QMenu(this))
 {
     registerPreviewTexts();
-    setWindowTitle(previewText("pvPreview"));
+    setWindowTitle(resourceText("pvPreview"));
     setCentralWidget(m_preview);
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
     m_toolBar->setMovable(false);
@@ -129,8 +129,8 @@ TpgxPreviewForm::TpgxPreviewForm(QWidget *parent)
             close();
     });
     // Only in the context menu.
-    m_actions.insert(PreviewCommand::CollapseAll, new QAction(previewText("pvCollapseAll"), this));
-    m_actions.insert(PreviewCommand::ExpandAll, new QAction(previewText("pvExpandAll"), this));
+    m_actions.insert(PreviewCommand::CollapseAll, new QAction(resourceText("pvCollapseAll"), this));
+    m_actions.insert(PreviewCommand::ExpandAll, new QAction(resourceText("pvExpandAll"), this));
     connect(m_actions[PreviewCommand::CollapseAll], &QAction::triggered, p,
             [p] { p->setAllDrillDown(false); });
     connect(m_actions[PreviewCommand::ExpandAll], &QAction::triggered, p,
@@ -150,16 +150,16 @@ TpgxPreviewForm::TpgxPreviewForm(QWidget *parent)
             [this] { m_preview->setPageNo(m_pageBox->text().toInt()); });
     connect(p, &TpgxPreview::zoomChanged, this, &TpgxPreviewForm::showZoom);
     connect(p, &TpgxPreview::pageChanged, this, [this](int page, int count) {
-        m_pageStatus->setText(withNumbers(previewText("pvPageOf"), {page, count}));
+        m_pageStatus->setText(withNumbers(resourceText("pvPageOf"), {page, count}));
         m_pageBox->setText(QString::number(page));
         updateCommands();
     });
     connect(p, &TpgxPreview::firstPassProgress, this, [this](int pages) {
-        m_pageStatus->setText(previewText("pvFirstPass") + QString::number(pages));
+        m_pageStatus->setText(resourceText("pvFirstPass") + QString::number(pages));
     });
     connect(p, &TpgxPreview::statusText, m_infoStatus, &QLabel::setText);
     connect(p, &TpgxPreview::runningChanged, this, [this](bool running) {
-        action(PreviewCommand::Close)->setText(previewText(running ? "pvCancel" : "pvClose"));
+        action(PreviewCommand::Close)->setText(resourceText(running ? "pvCancel" : "pvClose"));
         updateCommands();
     });
     connect(p->workspace(), &TpgxPreviewWorkspace::doubleClicked, this, [this] {
@@ -174,7 +174,7 @@ TpgxPreviewForm::~TpgxPreviewForm() = default;
 QAction *TpgxPreviewForm::addCommand(PreviewCommand command, const char *textKey,
                                      const QKeySequence &keys)
 {
-    QAction *action = m_toolBar->addAction(previewText(textKey));
+    QAction *action = m_toolBar->addAction(resourceText(textKey));
     action->setObjectName(QString::fromLatin1(textKey));
     action->setToolTip(action->text());
     if (!keys.isEmpty()) {
@@ -206,7 +206,7 @@ void TpgxPreviewForm::setReport(TpgxReport *report, TpgxPreviewPages *pages)
     m_preview->setReport(report, pages);
     if (report) {
         const QString name = report->reportOptions()->name;
-        setWindowTitle(name.isEmpty() ? previewText("pvPreview") : name);
+        setWindowTitle(name.isEmpty() ? resourceText("pvPreview") : name);
         m_toolBar->setToolButtonStyle(report->previewOptions()->showCaptions
                                           ? Qt::ToolButtonTextUnderIcon
                                           : Qt::ToolButtonIconOnly);

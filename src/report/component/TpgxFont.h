@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/component/Units.h"
+#include "platform/Units.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -35,7 +36,7 @@ public:
     Q_DECLARE_FLAGS(TpgxFontStyles, TpgxFontStyle)
     Q_FLAG(TpgxFontStyles)
 
-    static constexpr int kPixelsPerInch = 96;
+    static constexpr int kPixelsPerInch = pgx::kPixelsPerInch;
 
     // Arial, 10 points, black, the default character set.
     explicit TpgxFont(QObject *parent = nullptr);

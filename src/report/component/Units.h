@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Units.h"
+
 #include <QtCore/QtGlobal>
 
 // Report units, colours and cursor codes shared by every report class and
@@ -12,7 +14,7 @@
 inline constexpr double kPg01cm = 3.77953;   // report units per millimetre
 inline constexpr double kPg1cm = 37.7953;    // report units per centimetre
 inline constexpr double kPg01in = 9.6;       // report units per 0.1 inch
-inline constexpr int kPg1in = 96;            // report units per inch
+inline constexpr int kPg1in = pgx::kPixelsPerInch;   // report units per inch
 inline constexpr double kPg1CharX = 9.6;     // dot-matrix character cell width
 inline constexpr int kPg1CharY = 17;         // dot-matrix character cell height
 

@@ -92,6 +92,17 @@ void TpgxResources::addLines(const QString &text)
     }
 }
 
+void TpgxResources::addDefaults(std::span<const pgx::KeyedText> rows)
+{
+    for (const pgx::KeyedText &row : rows) {
+        if (!row.key || !*row.key || !row.text)
+            continue;
+        const QString key = QString::fromLatin1(row.key);
+        if (get(key) == key)
+            add(key, QString::fromUtf8(row.text));
+    }
+}
+
 void TpgxResources::loadFromFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
@@ -145,4 +156,9 @@ TpgxResources &pgxResources()
         return resources;
     }();
     return *instance;
+}
+
+QString resourceText(const char *key)
+{
+    return pgxResources().get(QString::fromLatin1(key));
 }

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <span>
+
 // The report's keyed texts: every user-visible text of the report layers is
 // looked up by a name (or a decimal number as the name); an unknown key
 // returns itself, and a text beginning with "!" is returned without it.
@@ -30,6 +32,10 @@ public:
     // Adds every "name=text" line whose name and text are both non-empty;
     // the name is everything before the first "=".
     void addLines(const QString &text);
+    // Adds the built-in (English) text of each row whose name has no text
+    // yet: a layer's table registered after a language file was loaded
+    // keeps the file's translations.
+    void addDefaults(std::span<const pgx::KeyedText> rows);
     void clear() { m_texts.clear(); }
 
     // Nothing happens when the file does not exist. A file that exists but
@@ -51,3 +57,7 @@ private:
 // The process-wide resources, created with the report layer's own texts on
 // first use.
 TpgxResources &pgxResources();
+
+// The text of `key` in the process-wide resources: the one way the layers'
+// code reads a keyed text.
+QString resourceText(const char *key);

@@ -2,6 +2,7 @@
 
 #include "report/text/FaceMetrics.h"
 #include "report/text/TextOptions.h"
+#include "platform/Units.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -15,7 +16,7 @@ namespace pgx::text {
 // kLayoutFactor layout pixels. Measuring at this resolution, whatever the
 // screen, is what makes a memo wrap at the same word everywhere.
 inline constexpr int kLayoutDpi = 600;
-inline constexpr double kLayoutFactor = kLayoutDpi / 96.0;
+inline constexpr double kLayoutFactor = kLayoutDpi / double(pgx::kPixelsPerInch);
 
 // The pixels per em of a font of `points` at `dpi` (rounded half to even).
 int pixelSizeAt(double points, double dpi);

@@ -1,4 +1,5 @@
 #include "report/text/TextPainter.h"
+#include "platform/Units.h"
 
 #include "platform/format/NumberText.h"
 #include "report/component/SystemColors.h"
@@ -79,7 +80,7 @@ void drawRuns(QPainter &painter, const TextLayout &layout, const TextPlacement &
 {
     const TextOptions &o = layout.options();
     const QString &text = layout.text();
-    const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * placement.scaleAcross, 96);
+    const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * placement.scaleAcross, kPixelsPerInch);
     QList<quint32> indexes;
     QList<QPointF> positions;
     for (const PlacedLine &placed : placement.lines) {

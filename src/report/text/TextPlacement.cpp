@@ -1,4 +1,5 @@
 #include "report/text/TextPlacement.h"
+#include "platform/Units.h"
 
 #include "platform/format/NumberText.h"
 #include "report/text/EvenSpread.h"
@@ -91,8 +92,8 @@ TextPlacement placeText(const TextLayout &layout, const MemoBox &box, const Devi
     p.scaleAlong = turned ? scale.scaleY : scale.scaleX;
     p.scaleAcross = turned ? scale.scaleX : scale.scaleY;
     // Font sizes on the device: points at 96 pixels per inch, scaled.
-    p.fontPixelSize = pixelSizeAt(o.font.size * p.scaleAcross, 96);
-    const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * p.scaleAcross, 96);
+    p.fontPixelSize = pixelSizeAt(o.font.size * p.scaleAcross, kPixelsPerInch);
+    const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * p.scaleAcross, kPixelsPerInch);
 
     // Line steps.
     const int count = layout.lineCount();

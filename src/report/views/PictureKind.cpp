@@ -1,4 +1,5 @@
 #include "report/views/PictureKind.h"
+#include "platform/Units.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
@@ -153,16 +154,17 @@ DecodedPicture decodePicture(const DetectedPicture &picture)
         const int w = sword(d, 10) - sword(d, 6);
         const int h = sword(d, 12) - sword(d, 8);
         const double inch = word(d, 14);
-        out.size = QSize(int(std::lround(std::abs(w) * 96.0 / inch)),
-                         int(std::lround(std::abs(h) * 96.0 / inch)));
+        out.size = QSize(int(std::lround(std::abs(w) * double(kPixelsPerInch) / inch)),
+                         int(std::lround(std::abs(h) * double(kPixelsPerInch) / inch)));
         return out;
     }
     case PictureKind::EnhancedMetafile: {
         // The frame rectangle, in hundredths of a millimetre.
+        constexpr double kHundredthsMmPerInch = kMillimetresPerInch * 100;
         const qint64 w = qint64(sdword(d, 32)) - sdword(d, 24);
         const qint64 h = qint64(sdword(d, 36)) - sdword(d, 28);
-        out.size = QSize(int(std::llround(std::abs(double(w)) * 96.0 / 2540.0)),
-                         int(std::llround(std::abs(double(h)) * 96.0 / 2540.0)));
+        out.size = QSize(int(std::llround(std::abs(double(w)) * kPixelsPerInch / kHundredthsMmPerInch)),
+                         int(std::llround(std::abs(double(h)) * kPixelsPerInch / kHundredthsMmPerInch)));
         return out;
     }
     case PictureKind::None: out.error = QStringLiteral("unknown picture format"); return out;

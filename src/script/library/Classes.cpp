@@ -1,5 +1,7 @@
 #include "script/library/Classes.h"
 
+#include "platform/format/CommaText.h"
+
 #include "script/library/LibraryCommon.h"
 #include "script/registry/ObjectTable.h"
 #include "script/value/ScriptError.h"
@@ -159,70 +161,12 @@ void TStrings::setText(const QString &text)
 
 QString TStrings::commaText() const
 {
-    QStringList parts;
-    for (const QString &s : m_strings) {
-        bool quote = s.isEmpty();
-        for (QChar c : s) {
-            if (c.unicode() <= 32 || c == QLatin1Char(',') || c == QLatin1Char('"')) {
-                quote = true;
-                break;
-            }
-        }
-        if (quote) {
-            QString q = s;
-            q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            parts.append(QLatin1Char('"') + q + QLatin1Char('"'));
-        } else {
-            parts.append(s);
-        }
-    }
-    if (parts.size() == 1 && m_strings.first().isEmpty())
-        return QStringLiteral("\"\"");
-    return parts.join(QLatin1Char(','));
+    return format::toCommaText(m_strings);
 }
 
-// Items are separated by commas or blanks; a double-quoted item may hold
-// both, with "" for a quote.
 void TStrings::setCommaText(const QString &text)
 {
-    QStringList items;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto skipBlanks = [&]() {
-        while (i < n && text.at(i).unicode() <= 32)
-            ++i;
-    };
-    skipBlanks();
-    while (i < n) {
-        QString item;
-        if (text.at(i) == QLatin1Char('"')) {
-            ++i;
-            while (i < n) {
-                if (text.at(i) == QLatin1Char('"')) {
-                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                        item += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += text.at(i++);
-            }
-        } else {
-            while (i < n && text.at(i).unicode() > 32 && text.at(i) != QLatin1Char(','))
-                item += text.at(i++);
-        }
-        items.append(item);
-        skipBlanks();
-        if (i < n && text.at(i) == QLatin1Char(',')) {
-            ++i;
-            skipBlanks();
-            if (i >= n)
-                items.append(QString());
-        }
-    }
-    setStrings(items);
+    setStrings(format::fromCommaText(text));
 }
 
 void TStrings::setStrings(const QStringList &strings)

@@ -224,25 +224,24 @@ void TkxArrayHelper::setValue(const Variant &value)
         // In place: drop our copy first so that the array is not shared and
         // the write does not copy it.
         parentValue = Variant();
-        Variant &array = parentRef->value;
-        if (!array.isArray())
-            throwNotAnArrayError();
-        if (array.arrayDimCount() > kMaxIndices)
-            return;
-        const Indices idx = indices(array.arrayDimCount());
-        array.setArrayElement(idx.data(), int(idx.size()), value);
+        storeElement(parentRef->value, value);
         return;
     }
     Variant array = parentValue;
     parentValue = Variant();
+    if (storeElement(array, value) && parentRef)
+        parentRef->setValue(array);
+}
+
+bool TkxArrayHelper::storeElement(Variant &array, const Variant &value)
+{
     if (!array.isArray())
         throwNotAnArrayError();
     if (array.arrayDimCount() > kMaxIndices)
-        return;
+        return false;
     const Indices idx = indices(array.arrayDimCount());
     array.setArrayElement(idx.data(), int(idx.size()), value);
-    if (parentRef)
-        parentRef->setValue(array);
+    return true;
 }
 
 TkxStringHelper::TkxStringHelper(const QString &name)

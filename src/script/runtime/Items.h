@@ -222,6 +222,9 @@ public:
 
 private:
     Indices indices(int dimensions) const;
+    // Writes `value` at this item's indices of `array`; false when there
+    // are more indices than an array may have (nothing is written).
+    bool storeElement(Variant &array, const Variant &value);
     bool m_onValueBeforeDot;
 };
 

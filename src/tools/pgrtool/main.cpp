@@ -1,8 +1,8 @@
-#include "access_options.h"
-#include "memory_option.h"
-#include "password_options.h"
-#include "verb.h"
-#include "watchdog.h"
+#include "tools/pgrtool/AccessOptions.h"
+#include "tools/pgrtool/MemoryOption.h"
+#include "tools/pgrtool/PasswordOptions.h"
+#include "tools/pgrtool/Verb.h"
+#include "tools/pgrtool/Watchdog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>

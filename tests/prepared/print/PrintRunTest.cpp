@@ -24,10 +24,10 @@ struct RunCase
     const char *expected;   // the log, one entry per line
 };
 
-const PageSpec a4{};
-const PageSpec a3{8};
-const PageSpec a5{11};
-const PageSpec a4Landscape{9, true};
+const PageSpec kA4{};
+const PageSpec kA3{8};
+const PageSpec kA5{11};
+const PageSpec kA4Landscape{9, true};
 
 QString logOf(const RunCase &c, int cancelAfterPage = 0, QString *error = nullptr)
 {
@@ -60,7 +60,7 @@ TEST_P(PrintRunTest, AsksThePrinterForExactlyTheseSheets)
 
 const RunCase kRuns[] = {
     {"RangeAndNumbersBeyondTheLastPage",
-     {a4, a4, a4, a4},
+     {kA4, kA4, kA4, kA4},
      [](TpgxPrintOptions &o) { o.pageNumbers = QStringLiteral("1, 3-3,9"); },
      0,
      "configure 9 210x297 portrait bin 7 duplex 1 copies 1\n"
@@ -71,7 +71,7 @@ const RunCase kRuns[] = {
      "  page 3 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"OddPagesInReverse",
-     {a4, a4, a4, a4, a4},
+     {kA4, kA4, kA4, kA4, kA4},
      [](TpgxPrintOptions &o) {
          o.printPages = TpgxPrintOptions::ppOdd;
          o.reverse = true;
@@ -87,7 +87,7 @@ const RunCase kRuns[] = {
      "  page 1 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"EvenPages",
-     {a4, a4, a4},
+     {kA4, kA4, kA4},
      [](TpgxPrintOptions &o) { o.printPages = TpgxPrintOptions::ppEven; },
      0,
      "configure 9 210x297 portrait bin 7 duplex 1 copies 1\n"
@@ -96,7 +96,7 @@ const RunCase kRuns[] = {
      "  page 2 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"UncollatedCopiesAreThePrintersToRepeat",
-     {a4, a4},
+     {kA4, kA4},
      [](TpgxPrintOptions &o) { o.copies = 3; },
      0,
      "configure 9 210x297 portrait bin 7 duplex 1 copies 3\n"
@@ -107,7 +107,7 @@ const RunCase kRuns[] = {
      "  page 2 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"CollatedDuplexCopiesOfAnOddCountGetABlankBackBetweenThem",
-     {a4, a4, a4},
+     {kA4, kA4, kA4},
      [](TpgxPrintOptions &o) {
          o.copies = 2;
          o.collate = true;
@@ -131,7 +131,7 @@ const RunCase kRuns[] = {
      "  page 3 copy 2 at -50,-50 scale 2.646\n"
      "finish"},
     {"CollatedSimplexCopiesNeedNoBlank",
-     {a4},
+     {kA4},
      [](TpgxPrintOptions &o) {
          o.copies = 2;
          o.collate = true;
@@ -146,7 +146,7 @@ const RunCase kRuns[] = {
      "  page 1 copy 2 at -50,-50 scale 2.646\n"
      "finish"},
     {"ReconfiguredOnlyBetweenDifferingPages",
-     {a4, a4, a4Landscape, a4Landscape, a5},
+     {kA4, kA4, kA4Landscape, kA4Landscape, kA5},
      {},
      0,
      "configure 9 210x297 portrait bin 7 duplex 1 copies 1\n"
@@ -191,7 +191,7 @@ const RunCase kRuns[] = {
      "  page 2 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"SplitA3OnA4TurnsTheSheetAndOverlaps3mm",
-     {a3},
+     {kA3},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmSplit;
          o.printOnSheet = 9;
@@ -225,7 +225,7 @@ const RunCase kRuns[] = {
      "  page 1 copy 1 at -2020,-2890 scale 2.646\n"
      "finish"},
     {"JoinA5OnA4TwoToALandscapeSheet",
-     {a5, a5, a5},
+     {kA5, kA5, kA5},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmJoin;
          o.printOnSheet = 9;
@@ -240,7 +240,7 @@ const RunCase kRuns[] = {
      "  page 3 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"JoinCopiesRunOnToTheNextSheet",
-     {a5, a5},
+     {kA5, kA5},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmJoin;
          o.printOnSheet = 9;
@@ -258,7 +258,7 @@ const RunCase kRuns[] = {
      "finish"},
     {"JoinNeverPutsAPageOffTheSheet",
      // A4 pages do not fit twice on an A4 sheet in either direction.
-     {a4, a4},
+     {kA4, kA4},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmJoin;
          o.printOnSheet = 9;
@@ -272,7 +272,7 @@ const RunCase kRuns[] = {
      "  page 2 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"ScaleA3OnA4KeepsItsProportionsCentred",
-     {a3, a4Landscape},
+     {kA3, kA4Landscape},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmScale;
          o.printOnSheet = 9;
@@ -289,7 +289,7 @@ const RunCase kRuns[] = {
      "  page 2 copy 1 at -50,-50 scale 2.646\n"
      "finish"},
     {"ScaleA5OnA4CentresAcross",
-     {a5},
+     {kA5},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmScale;
          o.printOnSheet = 9;
@@ -302,7 +302,7 @@ const RunCase kRuns[] = {
      "  page 1 copy 1 at -47,-50 scale 3.742\n"
      "finish"},
     {"UnknownSheetCodeFallsBackToA4",
-     {a3},
+     {kA3},
      [](TpgxPrintOptions &o) {
          o.printMode = TpgxPrintOptions::pmScale;
          o.printOnSheet = 999;
@@ -314,7 +314,7 @@ const RunCase kRuns[] = {
      "  page 1 copy 1 at -50,-50 scale 1.871\n"
      "finish"},
     {"BackwardsRangeSelectsNothing",
-     {a4, a4, a4, a4},
+     {kA4, kA4, kA4, kA4},
      [](TpgxPrintOptions &o) { o.pageNumbers = QStringLiteral("4-2"); },
      0,
      ""},
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, PrintRunTest, ::testing::ValuesIn(kRuns),
 
 TEST(PrintRun, CancelledFromTheProgressWindowSendsNothing)
 {
-    const RunCase c{"", {a4, a4, a4}, {}, 0, ""};
+    const RunCase c{"", {kA4, kA4, kA4}, {}, 0, ""};
     EXPECT_EQ(logOf(c, 1).toStdString(),
               "configure 9 210x297 portrait bin 7 duplex 1 copies 1\n"
               "start\n"
@@ -334,7 +334,7 @@ TEST(PrintRun, CancelledFromTheProgressWindowSendsNothing)
               "cancel");
 
     const RunCase collated{"",
-                           {a4, a4},
+                           {kA4, kA4},
                            [](TpgxPrintOptions &o) {
                                o.copies = 3;
                                o.collate = true;
@@ -344,7 +344,7 @@ TEST(PrintRun, CancelledFromTheProgressWindowSendsNothing)
     EXPECT_FALSE(logOf(collated, 2).contains(QStringLiteral("copy 2")));
 
     const RunCase join{"",
-                       {a5, a5, a5},
+                       {kA5, kA5, kA5},
                        [](TpgxPrintOptions &o) {
                            o.printMode = TpgxPrintOptions::pmJoin;
                            o.printOnSheet = 9;
@@ -361,7 +361,7 @@ TEST(PrintRun, AMalformedRangeEndsTheRunBeforeAnythingIsPrinted)
     for (const char *range : {"1,,2", "-5", "1-x"}) {
         const RunCase c{
             "",
-            {a4, a4},
+            {kA4, kA4},
             [range](TpgxPrintOptions &o) { o.pageNumbers = QString::fromLatin1(range); },
             0,
             ""};
@@ -374,7 +374,7 @@ TEST(PrintRun, AMalformedRangeEndsTheRunBeforeAnythingIsPrinted)
 TEST(PrintPreparedReport, WithoutPrintersSaysSoAndPrintsNothing)
 {
     TpgxPrinters::resetInstance(std::make_unique<NoPrinterBackend>());
-    PrintStore printStore({a4});
+    PrintStore printStore({kA4});
     RecordingHost host;
     EXPECT_FALSE(prepared::printPreparedReport(printStore.store, host));
     EXPECT_EQ(host.errors, QStringList{QStringLiteral("No printers installed on your system")});

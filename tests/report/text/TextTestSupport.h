@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
+#include <gtest/gtest.h>
 
 namespace pgx::test {
 

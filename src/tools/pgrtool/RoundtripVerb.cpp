@@ -6,8 +6,8 @@
 // What the load dropped without a fault (warnings) is said the same way and
 // leaves the exit code alone.
 
-#include "password_options.h"
-#include "verb.h"
+#include "tools/pgrtool/PasswordOptions.h"
+#include "tools/pgrtool/Verb.h"
 
 #include "meta/ClassRegistry.h"
 #include "meta/MetaComponent.h"

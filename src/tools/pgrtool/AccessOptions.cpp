@@ -1,4 +1,4 @@
-#include "access_options.h"
+#include "tools/pgrtool/AccessOptions.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,7 +1,7 @@
 // pgrtool prepare: runs a report template headless, as batch jobs do, and
 // writes the prepared report or exports it at once.
 
-#include "page_output.h"
+#include "tools/pgrtool/PageOutput.h"
 
 #include "prepared/TpgxPreviewPages.h"
 #include "report/root/TpgxReport.h"

@@ -3,17 +3,15 @@
 // indented list, then the variables by category, the styles and the
 // messages of the load.
 
-#include "password_options.h"
-#include "verb.h"
+#include "tools/pgrtool/TemplateLoad.h"
+#include "tools/pgrtool/Verb.h"
 
-#include "objects/RegisterObjects.h"
 #include "platform/Error.h"
 #include "platform/format/NumberText.h"
 #include "report/bands/TpgxBand.h"
 #include "report/bands/TpgxDataBand.h"
 #include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxReportPage.h"
-#include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 #include "report/styles/TpgxStyles.h"
 
@@ -146,24 +144,10 @@ int runInfo(VerbContext &ctx)
         return ExitUsage;
     }
     const QString path = ctx.args[0];
-    registerReportClasses();
-    registerObjectClasses();
-
+    // The load's errors are part of the listing.
     TpgxReport report;
-    report.setFileAccess(ctx.fileAccess);
-    // The errors are part of the listing; no one is there to answer a box.
-    report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
-    try {
-        report.loadFromFile(path, true);
-    } catch (const Error &e) {
-        ctx.err << "pgrtool info: " << e.message() << '\n';
+    if (!loadTemplate(report, path, ctx.fileAccess, ctx.err, QStringLiteral("info")))
         return ExitInputFault;
-    }
-    // An empty listing with no errors would pass for an empty template.
-    if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
-        ctx.err << "pgrtool info: " << fault << '\n';
-        return ExitInputFault;
-    }
 
     ctx.out << "Pages:\n";
     printTree(ctx.out, report);

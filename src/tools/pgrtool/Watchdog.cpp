@@ -1,4 +1,4 @@
-#include "watchdog.h"
+#include "tools/pgrtool/Watchdog.h"
 
 #include <chrono>
 #include <cstdio>

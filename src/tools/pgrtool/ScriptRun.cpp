@@ -1,4 +1,4 @@
-#include "script_run.h"
+#include "tools/pgrtool/ScriptRun.h"
 
 #include "script/analyser/ScriptAnalyser.h"
 #include "script/library/SysFunctions.h"

@@ -1,4 +1,4 @@
-#include "verb.h"
+#include "tools/pgrtool/Verb.h"
 
 namespace pgx::tool {
 

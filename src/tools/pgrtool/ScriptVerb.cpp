@@ -5,9 +5,9 @@
 // prints the program tree the syntax analyser makes of it. Compile and run
 // errors are "message at line:col" on stderr (exit 1).
 
-#include "verb.h"
+#include "tools/pgrtool/Verb.h"
 
-#include "script_run.h"
+#include "tools/pgrtool/ScriptRun.h"
 
 #include "platform/Error.h"
 #include "script/front/LanguageRegistry.h"

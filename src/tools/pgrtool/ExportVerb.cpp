@@ -2,7 +2,7 @@
 // to PDF or PNG, headless, through the same page drawing the preview and
 // printing use.
 
-#include "page_output.h"
+#include "tools/pgrtool/PageOutput.h"
 
 #include "prepared/TpgxPreviewPages.h"
 #include "report/root/TpgxReport.h"

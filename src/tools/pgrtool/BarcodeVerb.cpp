@@ -1,6 +1,6 @@
 // pgrtool barcode: one symbol to a PNG or SVG file, for checking a
 // symbology without a report.
-#include "verb.h"
+#include "tools/pgrtool/Verb.h"
 
 #include "objects/barcode/SymbolPicture.h"
 #include "objects/barcode/TpgxBarcode.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "prepare_run.h"
-#include "verb.h"
+#include "platform/Units.h"
+#include "tools/pgrtool/PrepareRun.h"
+#include "tools/pgrtool/Verb.h"
 
 class TpgxPreviewPages;
 
@@ -13,7 +14,7 @@ struct OutputArgs
     QString input;
     QString output;
     QString range;
-    int dpi = 96;
+    int dpi = kPixelsPerInch;
     bool dpiGiven = false;
     RunOptions run;
     // The output's format: "pgp", "pdf" or "png".

@@ -3,15 +3,13 @@
 // so that a report author can see what the report will get before running
 // it, and a batch job can check that every source can be read.
 
-#include "password_options.h"
-#include "verb.h"
+#include "tools/pgrtool/TemplateLoad.h"
+#include "tools/pgrtool/Verb.h"
 
-#include "data_options.h"
+#include "tools/pgrtool/DataOptions.h"
 
-#include "objects/RegisterObjects.h"
 #include "platform/Error.h"
 #include "report/data/TpgxDBDataSet.h"
-#include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 
 namespace pgx::tool {
@@ -105,22 +103,9 @@ int runData(VerbContext &ctx)
         ctx.err << kUsage;
         return ExitUsage;
     }
-    registerReportClasses();
-    registerObjectClasses();
-
     TpgxReport report;
-    report.setFileAccess(ctx.fileAccess);
-    report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
-    try {
-        report.loadFromFile(args[0], true);
-    } catch (const Error &e) {
-        ctx.err << "pgrtool data: " << e.message() << '\n';
+    if (!loadTemplate(report, args[0], ctx.fileAccess, ctx.err, QStringLiteral("data")))
         return ExitInputFault;
-    }
-    if (const QString fault = passwordFault(report, args[0]); !fault.isEmpty()) {
-        ctx.err << "pgrtool data: " << fault << '\n';
-        return ExitInputFault;
-    }
     try {
         applyDataOptions(report, dataOptions);
     } catch (const Error &e) {

@@ -1,4 +1,4 @@
-#include "memory_option.h"
+#include "tools/pgrtool/MemoryOption.h"
 
 #include "script/value/ScriptMemory.h"
 

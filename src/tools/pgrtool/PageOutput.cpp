@@ -1,4 +1,4 @@
-#include "page_output.h"
+#include "tools/pgrtool/PageOutput.h"
 
 #include "prepared/TpgxPreviewPages.h"
 #include "prepared/export/PageExport.h"

@@ -1,4 +1,4 @@
-#include "password_options.h"
+#include "tools/pgrtool/PasswordOptions.h"
 
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"

@@ -2,13 +2,11 @@
 // why a line breaks where it does: the font file used, the lines with their
 // positions and widths, and the memo's measured height and width.
 
-#include "password_options.h"
-#include "verb.h"
+#include "tools/pgrtool/TemplateLoad.h"
+#include "tools/pgrtool/Verb.h"
 
-#include "objects/RegisterObjects.h"
 #include "platform/Error.h"
 #include "platform/format/NumberText.h"
-#include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 #include "report/text/MemoText.h"
 #include "report/text/TextPlacement.h"
@@ -117,21 +115,9 @@ int printLayout(VerbContext &ctx, const QStringList &lines, const TextOptions &o
 // The text object OBJECT of a template, laid out as it is in the template.
 int layOutTemplateObject(VerbContext &ctx, const QString &path, const QString &objectName)
 {
-    registerReportClasses();
-    registerObjectClasses();
     TpgxReport report;
-    report.setFileAccess(ctx.fileAccess);
-    report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
-    try {
-        report.loadFromFile(path, true);
-    } catch (const Error &e) {
-        ctx.err << "pgrtool layout: " << e.message() << '\n';
+    if (!loadTemplate(report, path, ctx.fileAccess, ctx.err, QStringLiteral("layout")))
         return ExitInputFault;
-    }
-    if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
-        ctx.err << "pgrtool layout: " << fault << '\n';
-        return ExitInputFault;
-    }
     const auto *memo = qobject_cast<TpgxCustomMemoView *>(report.findObject(objectName));
     if (!memo) {
         ctx.err << "pgrtool layout: " << path << " has no text object \"" << objectName << "\"\n";

@@ -1,4 +1,4 @@
-#include "data_options.h"
+#include "tools/pgrtool/DataOptions.h"
 
 #include "report/bands/TpgxDataBand.h"
 #include "report/data/TpgxCSVDataSet.h"

@@ -1,7 +1,7 @@
 // pgrtool print: a prepared report (.pgp), or a template run on the spot,
 // to a printer of the system, as batch jobs print invoices and labels.
 
-#include "page_output.h"
+#include "tools/pgrtool/PageOutput.h"
 
 #include "platform/printing/CustomPrinter.h"
 #include "platform/printing/Printers.h"

@@ -1,7 +1,7 @@
-#include "prepare_run.h"
-#include "password_options.h"
+#include "tools/pgrtool/PrepareRun.h"
 
-#include "script_run.h"
+#include "tools/pgrtool/ScriptRun.h"
+#include "tools/pgrtool/TemplateLoad.h"
 
 #include "engine/expressions/ReportEvaluation.h"
 #include "engine/run/EngineHost.h"
@@ -11,7 +11,6 @@
 #include "prepared/TpgxPreviewPages.h"
 #include "report/data/TpgxVariables.h"
 #include "report/pages/TpgxDialogPage.h"
-#include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 
 #include <unistd.h>
@@ -88,17 +87,14 @@ bool prepareTemplate(const QString &path, const RunOptions &options, TpgxReport 
 {
     setUpReportRuntime();
     const QString prefix = QStringLiteral("pgrtool %1: ").arg(verb);
-    report.engineOptions()->newSilentMode = TpgxEngineOptions::simSilent;
     // Batch runs can be long: pages beyond the memory limit go to a
     // temporary file, so that memory stays bounded. (A template's own
     // engine options give way to the host's when it is loaded.)
     report.engineOptions()->useFileCache = true;
+    const FileAccessPolicy access = report.fileAccess();
+    if (!loadTemplate(report, path, access, err, verb))
+        return false;
     try {
-        report.loadFromFile(path, true);
-        if (const QString fault = passwordFault(report, path); !fault.isEmpty()) {
-            err << prefix << fault << '\n';
-            return false;
-        }
         applyDataOptions(report, options.data);
     } catch (const Error &e) {
         err << prefix << e.message() << '\n';

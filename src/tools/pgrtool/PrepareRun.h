@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data_options.h"
+#include "tools/pgrtool/DataOptions.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>

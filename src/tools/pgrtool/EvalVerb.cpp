@@ -1,9 +1,9 @@
 // pgrtool eval: the value of one script expression.
 //   pgrtool eval --lang NAME EXPR
 
-#include "verb.h"
+#include "tools/pgrtool/Verb.h"
 
-#include "script_run.h"
+#include "tools/pgrtool/ScriptRun.h"
 
 #include "script/runtime/Script.h"
 #include "script/value/ScriptError.h"
