@@ -11,7 +11,7 @@
 #include "report/views/TpgxMemoView.h"
 #include "script/registry/Registry.h"
 
-#include "EvaluatingSuite.h"
+#include "engine/EvaluatingSuite.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "report/views/TpgxMemoView.h"
 #include "script/runtime/Script.h"
 
-#include "EvaluatingSuite.h"
+#include "engine/EvaluatingSuite.h"
 
 #include <gtest/gtest.h>
 
