@@ -8,9 +8,11 @@
 #include "designer/window/TpgxDesignerForm.h"
 #include "engine/run/PrepareReport.h"
 #include "objects/ReportRuntime.h"
-#include "platform/UserPrompts.h"
 #include "prepared/TpgxPreviewPages.h"
+#include "preview/window/TpgxPreview.h"
+#include "preview/window/TpgxPreviewForm.h"
 #include "report/root/TpgxReport.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -54,6 +56,7 @@ struct Designer
             previews << QString::number(preview->preview()->pageCount());
         };
     }
+    ~Designer() { qunsetenv("XDG_STATE_HOME"); }
     void open()
     {
         form = std::make_unique<TpgxDesignerForm>(report);

@@ -113,9 +113,16 @@ TEST(DesignerOptions, RestoreDefaultsTakesTheDefaultLayout)
 // Runs the options dialog of the window with `answer` filling it in.
 void runOptions(Designer &d, std::function<int(TpgxOptionsEditor &)> answer)
 {
-    TpgxDesignerForm::setOptionsRunner(std::move(answer));
+    int asked = 0;
+    d.prompts.onDialog = [&](QDialog &dialog) {
+        ++asked;
+        auto *options = qobject_cast<TpgxOptionsEditor *>(&dialog);
+        EXPECT_TRUE(options) << "the options dialog";
+        return options ? answer(*options) : int(QDialog::Rejected);
+    };
     d.form->action(DesignerCommand::Options)->trigger();
-    TpgxDesignerForm::setOptionsRunner({});
+    d.prompts.onDialog = nullptr;
+    EXPECT_EQ(asked, 1);
 }
 
 template<class W>

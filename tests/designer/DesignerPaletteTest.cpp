@@ -1,5 +1,6 @@
 #include "DesignerFormSupport.h"
 
+#include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/PageOptionsEditing.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
@@ -112,9 +113,9 @@ struct MenuAnswers
     int editorItems = 0;   // the selected object's own editor items (no names)
     QString defaultItem;
     QString choose;
-    MenuAnswers()
+    explicit MenuAnswers(ScriptedPrompts &prompts)
     {
-        TpgxDesignerForm::setMenuRunner([this](QMenu &menu, const QPoint &) -> QAction * {
+        prompts.onMenu = [this](QMenu &menu, const QPoint &) -> QAction * {
             offered.clear();
             editorItems = 0;
             QAction *chosen = nullptr;
@@ -130,9 +131,8 @@ struct MenuAnswers
             }
             defaultItem = menu.defaultAction() ? menu.defaultAction()->objectName() : QString();
             return chosen;
-        });
+        };
     }
-    ~MenuAnswers() { TpgxDesignerForm::setMenuRunner({}); }
 };
 
 TEST(DesignerPalette, PageAndTabMenus)
@@ -145,7 +145,7 @@ TEST(DesignerPalette, PageAndTabMenus)
     ASSERT_TRUE(band);
     const QByteArray before = saved(d.report);
 
-    MenuAnswers menus;
+    MenuAnswers menus(d.prompts);
     menus.choose = QStringLiteral("AddChildBandMI");
     emit d.form->workspace()->pageMenuRequested(QPoint());
     EXPECT_EQ(menus.offered,
@@ -240,32 +240,23 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
 // empty page does; OK is one step that Undo takes back.
 TEST(DesignerPalette, PageSettingsOpensThePagesDialog)
 {
-    struct PageDialog final : designer::EditorDialogs
-    {
-        int asked = 0;
-        std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
-        bool chooseFont(TpgxFont &) override { return false; }
-        std::optional<QStringList> editLines(const QString &, const QStringList &) override
-        {
-            return std::nullopt;
-        }
-        std::optional<QString> choosePicture() override { return std::nullopt; }
-        bool editPageOptions(designer::PageOptionsEditing &e) override
-        {
-            ++asked;
-            e.setOrientation(TpgxReportPage::poLandscape);
-            return true;
-        }
-    } dialogs;
-    designer::TpgxObjectInspector::setDialogs(&dialogs);
     Designer d;
+    int asked = 0;
+    d.prompts.onDialog = [&asked](QDialog &dialog) {
+        auto *page = qobject_cast<designer::PageEditorDialog *>(&dialog);
+        if (!page)
+            return int(QDialog::Rejected);
+        ++asked;
+        page->editing().setOrientation(TpgxReportPage::poLandscape);
+        return int(QDialog::Accepted);
+    };
     d.open();
     auto *page = qobject_cast<TpgxReportPage *>(pageOf(d.report, "TpgxReportPage"));
     ASSERT_TRUE(page);
     QAction *settings = d.form->action(DesignerCommand::PageSettings);
     EXPECT_TRUE(settings->isEnabled());
     settings->trigger();
-    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(page->orientation(), TpgxReportPage::poLandscape);
     EXPECT_TRUE(d.form->isModified());
     d.form->action(DesignerCommand::Undo)->trigger();
@@ -277,7 +268,6 @@ TEST(DesignerPalette, PageSettingsOpensThePagesDialog)
     // Not on the data page, which has no paper.
     d.form->showPage(pageOf(d.report, "TpgxDataPage"));
     EXPECT_FALSE(settings->isEnabled());
-    designer::TpgxObjectInspector::setDialogs(nullptr);
     d.form.reset();
 }
 

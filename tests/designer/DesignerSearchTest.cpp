@@ -27,9 +27,9 @@ struct SearchAnswers
     bool replaceRowShown = false;
     bool fromTopEnabled = false;
     int asked = 0;
-    SearchAnswers()
+    explicit SearchAnswers(ScriptedPrompts &prompts)
     {
-        TpgxDesignerForm::setDialogRunner([this](QDialog &window) {
+        prompts.onDialog = [this](QDialog &window) {
             auto &dialog = dynamic_cast<preview::TpgxSearchDialog &>(window);
             ++asked;
             replaceRowShown = dialog.replaceMode();
@@ -38,9 +38,8 @@ struct SearchAnswers
             dialog.replaceEdit->setText(with);
             dialog.fromBeginningBox->setChecked(fromTop);
             return int(QDialog::Accepted);
-        });
+        };
     }
-    ~SearchAnswers() { TpgxDesignerForm::setDialogRunner({}); }
 };
 
 TEST(DesignerSearch, ReplaceInTheCodeAsksForEachOccurrence)
@@ -55,7 +54,7 @@ TEST(DesignerSearch, ReplaceInTheCodeAsksForEachOccurrence)
     QPlainTextEdit *code = d.form->codeEditor();
     code->moveCursor(QTextCursor::End);
 
-    SearchAnswers search;
+    SearchAnswers search(d.prompts);
     search.text = QStringLiteral("TOTAL");
     search.with = QStringLiteral("sum");
     search.fromTop = true;
@@ -115,7 +114,7 @@ TEST(DesignerSearch, ReplaceOnAPageOffersEachTextObjectAsOneStep)
     model.recordChange();
     const QByteArray before = saved(d.report);
 
-    SearchAnswers search;
+    SearchAnswers search(d.prompts);
     search.text = QStringLiteral("total");
     search.with = QStringLiteral("Sum");
     d.prompts.eachAnswers = {Each::Yes, Each::No, Each::Yes};

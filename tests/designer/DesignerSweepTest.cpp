@@ -23,6 +23,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -42,26 +44,6 @@ namespace {
 
 using designer::DesignerCommand;
 using Tool = designer::TpgxDesignerWorkspace::Tool;
-
-// The editors' dialogs answered with OK as they were opened: nothing a user
-// did, so nothing may change but what the dialog itself decides.
-class UntouchedDialogs final : public designer::EditorDialogs
-{
-public:
-    std::optional<TColor> chooseColor(TColor current) override { return current; }
-    bool chooseFont(TpgxFont &) override { return true; }
-    std::optional<QStringList> editLines(const QString &, const QStringList &lines) override
-    {
-        return lines;
-    }
-    std::optional<QString> choosePicture() override { return std::nullopt; }
-    bool editFrame(designer::FrameEditing &) override { return true; }
-    bool editDisplayFormat(designer::FormatEditing &) override { return true; }
-    bool editGroup(designer::GroupEditing &) override { return true; }
-    bool chooseDataSource(designer::DataBandEditing &) override { return true; }
-    bool editPageOptions(designer::PageOptionsEditing &) override { return true; }
-    bool editSystemText(designer::SystemTextEditing &) override { return true; }
-};
 
 // Closes every window that opens past the seams (a dialog run on its own,
 // a menu executed, a preview window), and says which.
@@ -101,29 +83,28 @@ private:
 
 // Every seam of the window answered: questions Yes once (then Cancel), each
 // question of Replace Yes once (then Cancel), file dialogs cancelled, the
-// search dialog with a text to look for, the other dialogs OK as opened,
-// menus by the item the test names, help pages recorded.
+// search dialog with a text to look for, the other dialogs (the editors',
+// the options, the colour and font dialogs) OK as opened, menus by the item
+// the test names, help pages recorded.
 struct Seams
 {
-    UntouchedDialogs dialogs;
     QString menuChoice;      // the page menu's item to choose
     QStringList menuItems;   // the editor items the page menu offered
     QStringList helpPages;
     QString searchText = QStringLiteral("e");
 
-    Seams()
+    explicit Seams(ScriptedPrompts &prompts)
     {
-        designer::TpgxObjectInspector::setDialogs(&dialogs);
-        TpgxDesignerForm::setDialogRunner([this](QDialog &dialog) {
+        prompts.onDialog = [this](QDialog &dialog) {
             if (auto *search = qobject_cast<preview::TpgxSearchDialog *>(&dialog)) {
                 search->setText(searchText);
                 search->setReplaceText(searchText.toUpper());
             }
             return int(QDialog::Accepted);
-        });
-        TpgxDesignerForm::setOptionsRunner(
-            [](TpgxOptionsEditor &) { return int(QDialog::Accepted); });
-        TpgxDesignerForm::setMenuRunner([this](QMenu &menu, const QPoint &) -> QAction * {
+        };
+        prompts.onColour = [](QColor &) { return true; };
+        prompts.onFont = [](QFont &) { return true; };
+        prompts.onMenu = [this](QMenu &menu, const QPoint &) -> QAction * {
             menuItems.clear();
             QAction *chosen = nullptr;
             for (QAction *a : menu.actions()) {
@@ -138,17 +119,10 @@ struct Seams
                     chosen = a;
             }
             return chosen;
-        });
+        };
         TpgxDesignerForm::setHelpOpener([this](const QString &page) { helpPages << page; });
     }
-    ~Seams()
-    {
-        designer::TpgxObjectInspector::setDialogs(nullptr);
-        TpgxDesignerForm::setDialogRunner({});
-        TpgxDesignerForm::setOptionsRunner({});
-        TpgxDesignerForm::setMenuRunner({});
-        TpgxDesignerForm::setHelpOpener({});
-    }
+    ~Seams() { TpgxDesignerForm::setHelpOpener({}); }
 };
 
 // One control of the window: whether a user can use it now, and using it.
@@ -190,7 +164,7 @@ class Sweep
 {
 public:
     Designer d;
-    Seams seams;
+    Seams seams{d.prompts};
     QString base[2];   // the templates the states start from
     QString extraReportPage, dialogPage;
     QStringList faults;

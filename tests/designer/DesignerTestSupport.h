@@ -10,10 +10,12 @@
 #include "report/views/TpgxMemoView.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QInputDialog>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace pgx::test {
 
@@ -30,6 +32,24 @@ inline QApplication &designerApplication()
 }
 
 inline constexpr double kTestCm = 37.7953;
+
+// Answers the lines window of editordialogs::editLines (a QInputDialog) that
+// the prompts run: its title goes to `asked`; OK with `lines`, or Cancel
+// when there are none.
+inline int answerLines(QDialog &dialog, const std::optional<QStringList> &lines,
+                       QStringList *asked = nullptr)
+{
+    auto *input = qobject_cast<QInputDialog *>(&dialog);
+    EXPECT_TRUE(input) << "the lines window";
+    if (!input)
+        return QDialog::Rejected;
+    if (asked)
+        *asked << input->windowTitle();
+    if (!lines)
+        return QDialog::Rejected;
+    input->setTextValue(lines->join(QLatin1Char('\n')));
+    return QDialog::Accepted;
+}
 
 inline void expectNear(const QRectF &got, const QRectF &expected, const char *what)
 {

@@ -3,6 +3,7 @@
 // the test answering the dialog; every accepted change is one undo step.
 
 #include "DesignerTestSupport.h"
+#include "support/ScriptedPrompts.h"
 
 #include "designer/dialogs/BandEditing.h"
 #include "designer/dialogs/EditorDialogForms.h"
@@ -19,6 +20,7 @@
 #include "report/views/TpgxSubreport.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -73,10 +75,14 @@ TEST(EditorDialogWidgets, FrameDialog)
     TpgxFrame frame;
     FrameEditing editing(frame);
     QList<TColor> offered;
-    FrameEditorDialog dialog(editing, [&offered](TColor current) -> std::optional<TColor> {
-        offered << current;
-        return 0x0000FF;   // red
-    });
+    ScriptedPrompts prompts;
+    ScopedUserPrompts usePrompts(prompts);
+    prompts.onColour = [&offered](QColor &colour) {
+        offered << TColor(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
+        colour = Qt::red;
+        return true;
+    };
+    FrameEditorDialog dialog(editing);
     dialog.show();
     QTest::mouseClick(child<QPushButton>(dialog, "AllB"), Qt::LeftButton);
     for (const char *side : {"LeftCB", "TopCB", "RightCB", "BottomCB"})
@@ -258,8 +264,9 @@ TEST(EditorDialogWidgets, PageDialog)
 
 // --- reached from the inspector and the component editors -----------------------------------
 
-// Answers each dialog with what the test puts in; unset: Cancel.
-class ScriptedDialogs final : public EditorDialogs
+// Answers each editor dialog the prompts run through its rules object, with
+// what the test puts in; unset: Cancel. Other windows are cancelled.
+class ScriptedDialogs
 {
 public:
     std::function<bool(FrameEditing &)> frame;
@@ -268,28 +275,37 @@ public:
     std::function<bool(DataBandEditing &)> dataBand;
     std::function<bool(PageOptionsEditing &)> page;
     std::function<bool(SystemTextEditing &)> systemText;
-    int asked = 0;
+    int asked = 0;   // editor dialogs run
 
-    std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
-    bool chooseFont(TpgxFont &) override { return false; }
-    std::optional<QStringList> editLines(const QString &, const QStringList &) override
+    explicit ScriptedDialogs(ScriptedPrompts &prompts)
     {
-        return std::nullopt;
+        prompts.onDialog = [this](QDialog &dialog) {
+            std::optional<bool> ok = answer<FrameEditorDialog>(dialog, frame);
+            if (!ok)
+                ok = answer<FormatEditorDialog>(dialog, format);
+            if (!ok)
+                ok = answer<GroupEditorDialog>(dialog, group);
+            if (!ok)
+                ok = answer<DataBandEditorDialog>(dialog, dataBand);
+            if (!ok)
+                ok = answer<PageEditorDialog>(dialog, page);
+            if (!ok)
+                ok = answer<SystemTextDialog>(dialog, systemText);
+            if (ok)
+                ++asked;
+            return ok.value_or(false) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
     }
-    std::optional<QString> choosePicture() override { return std::nullopt; }
-    bool editFrame(FrameEditing &e) override { return answer(frame, e); }
-    bool editDisplayFormat(FormatEditing &e) override { return answer(format, e); }
-    bool editGroup(GroupEditing &e) override { return answer(group, e); }
-    bool chooseDataSource(DataBandEditing &e) override { return answer(dataBand, e); }
-    bool editPageOptions(PageOptionsEditing &e) override { return answer(page, e); }
-    bool editSystemText(SystemTextEditing &e) override { return answer(systemText, e); }
 
 private:
-    template<class E>
-    bool answer(const std::function<bool(E &)> &script, E &editing)
+    // Nothing when `dialog` is no D, else whether the script said OK.
+    template<class D, class E>
+    static std::optional<bool> answer(QDialog &dialog, const std::function<bool(E &)> &script)
     {
-        ++asked;
-        return script && script(editing);
+        auto *shown = qobject_cast<D *>(&dialog);
+        if (!shown)
+            return std::nullopt;
+        return script && script(shown->editing());
     }
 };
 
@@ -303,13 +319,14 @@ QByteArray saved(TpgxReport &report)
 
 struct Edited : DataReport
 {
-    ScriptedDialogs dialogs;
+    ScriptedPrompts prompts;
+    ScopedUserPrompts usePrompts{prompts};
+    ScriptedDialogs dialogs{prompts};
     EditorEnvironment env;
     Edited()
     {
         registerDesignerEditors();
         env.model = model.get();
-        env.dialogs = &dialogs;
     }
     TpgxPropertyItem *row(const QList<TpgxComponent *> &objects, const char *name,
                           std::unique_ptr<TpgxPropertyList> &keep) const

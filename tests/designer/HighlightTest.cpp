@@ -9,6 +9,8 @@
 #include "report/views/TpgxMemoView.h"
 #include "report/views/TpgxPictureView.h"
 
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -19,27 +21,28 @@ namespace {
 
 using namespace pgx::designer;
 
-// The font and colour dialogs answered by the test.
-class PickingDialogs final : public EditorDialogs
+// The font and colour dialogs answered by the test through the prompts.
+struct PickingDialogs
 {
-public:
-    std::optional<TColor> color;
-    QString fontName;   // empty: the font dialog is cancelled
+    std::optional<TColor> color;   // none: the colour dialog is cancelled
+    QString fontName;              // empty: the font dialog is cancelled
     int fontSize = 0;
-    std::optional<TColor> chooseColor(TColor) override { return color; }
-    bool chooseFont(TpgxFont &font) override
+    explicit PickingDialogs(ScriptedPrompts &prompts)
     {
-        if (fontName.isEmpty())
-            return false;
-        font.setName(fontName);
-        font.setSize(fontSize);
-        return true;
+        prompts.onColour = [this](QColor &chosen) {
+            if (!color)
+                return false;
+            chosen = QColor(*color & 0xFF, (*color >> 8) & 0xFF, (*color >> 16) & 0xFF);
+            return true;
+        };
+        prompts.onFont = [this](QFont &font) {
+            if (fontName.isEmpty())
+                return false;
+            font.setFamily(fontName);
+            font.setPointSize(fontSize);
+            return true;
+        };
     }
-    std::optional<QStringList> editLines(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> choosePicture() override { return std::nullopt; }
 };
 
 TEST(Highlight, OkGivesTheHighlightToEveryTextObjectThatMayChangeAsOneStep)
@@ -81,8 +84,10 @@ TEST(Highlight, TheEditorWorksOnACopyThroughTheDialogs)
     designerApplication();
     TpgxHighlight original;
     original.setCondition(QStringLiteral("[Line#] mod 2 = 0"));
-    PickingDialogs dialogs;
-    TpgxHighlightEditor editor(original, &dialogs);
+    ScriptedPrompts prompts;
+    ScopedUserPrompts usePrompts(prompts);
+    PickingDialogs dialogs(prompts);
+    TpgxHighlightEditor editor(original);
     EXPECT_EQ(editor.conditionEdit->text(), "[Line#] mod 2 = 0");
     EXPECT_TRUE(editor.transparentBox->isChecked()) << "no colour by default";
 
@@ -105,8 +110,7 @@ TEST(Highlight, TheEditorWorksOnACopyThroughTheDialogs)
 TEST(Highlight, TheTextToolbarsHighlightAndFontButtons)
 {
     Designer d;
-    PickingDialogs dialogs;
-    TpgxObjectInspector::setDialogs(&dialogs);
+    PickingDialogs dialogs(d.prompts);
     d.open();
     DesignerModel &model = d.form->model();
     auto *a = qobject_cast<TpgxMemoView *>(
@@ -124,12 +128,12 @@ TEST(Highlight, TheTextToolbarsHighlightAndFontButtons)
 
     // The editor opens on the first object; OK gives both its highlight.
     QString shownCondition;
-    TpgxDesignerForm::setDialogRunner([&shownCondition](QDialog &window) {
+    d.prompts.onDialog = [&shownCondition](QDialog &window) {
         auto &editor = dynamic_cast<TpgxHighlightEditor &>(window);
         shownCondition = editor.conditionEdit->text();
         editor.conditionEdit->setText(QStringLiteral("Value = 0"));
         return int(QDialog::Accepted);
-    });
+    };
     a->highlight()->setCondition(QStringLiteral("first"));
     highlight->trigger();
     EXPECT_EQ(shownCondition, "first");
@@ -138,13 +142,13 @@ TEST(Highlight, TheTextToolbarsHighlightAndFontButtons)
     EXPECT_TRUE(d.form->isModified());
 
     // Cancel changes nothing.
-    TpgxDesignerForm::setDialogRunner([](QDialog &window) {
+    d.prompts.onDialog = [](QDialog &window) {
         dynamic_cast<TpgxHighlightEditor &>(window).conditionEdit->setText(QStringLiteral("x"));
         return int(QDialog::Rejected);
-    });
+    };
     highlight->trigger();
     EXPECT_EQ(b->highlight()->condition(), "Value = 0");
-    TpgxDesignerForm::setDialogRunner({});
+    d.prompts.onDialog = nullptr;
 
     // Font Settings: the chosen font to every selected object; a cancelled
     // dialog changes nothing.
@@ -161,7 +165,6 @@ TEST(Highlight, TheTextToolbarsHighlightAndFontButtons)
     dialogs.color = 0x123456;
     d.form->findChild<QAction *>(QStringLiteral("FillColorB"))->trigger();
     EXPECT_EQ(a->color(), TColor(0x123456));
-    TpgxObjectInspector::setDialogs(nullptr);
     d.form.reset();
 }
 

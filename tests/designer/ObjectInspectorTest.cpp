@@ -12,6 +12,7 @@
 #include "objects/ReportRuntime.h"
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -29,28 +30,15 @@ namespace {
 
 using namespace pgx::designer;
 
-// The editors' dialogs, answered by the test: never a modal window.
-class AnsweringDialogs final : public EditorDialogs
+// The editors' lines window, answered by the test: never a modal window.
+struct AnsweringDialogs
 {
-public:
     std::optional<QStringList> lines;
     QStringList asked;
-    std::optional<TColor> chooseColor(TColor) override { return std::nullopt; }
-    bool chooseFont(TpgxFont &) override { return false; }
-    std::optional<QStringList> editLines(const QString &title, const QStringList &) override
+    explicit AnsweringDialogs(ScriptedPrompts &prompts)
     {
-        asked << title;
-        return lines;
+        prompts.onDialog = [this](QDialog &dialog) { return answerLines(dialog, lines, &asked); };
     }
-    std::optional<QString> choosePicture() override { return std::nullopt; }
-};
-
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    void showMessage(Kind, const QString &text) override { messages << text; }
-    Answer askQuestion(const QString &, bool) override { return Answer::No; }
 };
 
 QByteArray saved(TpgxReport &report)
@@ -65,9 +53,9 @@ struct InspectedInvoice
 {
     bool ready = (designerApplication(), setUpReportRuntime(), true);
     QTemporaryDir dir;
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedUserPrompts usePrompts{prompts};
-    AnsweringDialogs dialogs;
+    AnsweringDialogs dialogs{prompts};
     TpgxReport report;
     QString invoice;
     std::unique_ptr<TpgxDesignerForm> form;
@@ -75,7 +63,7 @@ struct InspectedInvoice
 
     InspectedInvoice()
     {
-        TpgxObjectInspector::setDialogs(&dialogs);
+        prompts.otherAnswer = UserPrompts::Answer::No;
         report.setIniFile(dir.filePath(QStringLiteral("designer.ini")));
         qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
         invoice = dir.filePath(QStringLiteral("invoice.pgr"));
@@ -86,11 +74,7 @@ struct InspectedInvoice
         form->show();
         inspector = form->findChild<TpgxObjectInspector *>();
     }
-    ~InspectedInvoice()
-    {
-        TpgxObjectInspector::setDialogs(nullptr);
-        qunsetenv("XDG_STATE_HOME");
-    }
+    ~InspectedInvoice() { qunsetenv("XDG_STATE_HOME"); }
 
     InspectorGrid *grid() const { return inspector->grid(); }
     void choose(const QString &entry) const

@@ -3,6 +3,7 @@
 // does to the report and its undo history.
 
 #include "DesignerTestSupport.h"
+#include "support/ScriptedPrompts.h"
 
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/inspector/PropertyEditors.h"
@@ -25,25 +26,11 @@ namespace {
 using namespace pgx::designer;
 using namespace pgx::designer::valuetext;
 
-// Answers the editors' dialogs as the test says.
-class FakeDialogs final : public EditorDialogs
-{
-public:
-    std::optional<TColor> color;
-    std::optional<QString> picture;
-    std::optional<QStringList> lines;
-    std::optional<TColor> chooseColor(TColor) override { return color; }
-    bool chooseFont(TpgxFont &) override { return false; }
-    std::optional<QStringList> editLines(const QString &, const QStringList &) override
-    {
-        return lines;
-    }
-    std::optional<QString> choosePicture() override { return picture; }
-};
-
 struct Inspected : DataReport
 {
-    FakeDialogs dialogs;
+    // The editors' dialogs, answered as the test says.
+    ScriptedPrompts prompts;
+    ScopedUserPrompts usePrompts{prompts};
     EditorEnvironment env;
     QList<std::pair<int, int>> caret;   // where the code page was shown
 
@@ -51,7 +38,6 @@ struct Inspected : DataReport
     {
         registerDesignerEditors();
         env.model = model.get();
-        env.dialogs = &dialogs;
         env.showCode = [this](int line, int column) { caret << std::pair{line, column}; };
     }
     std::unique_ptr<TpgxPropertyList> rows(const QList<TpgxComponent *> &objects) const
@@ -390,7 +376,7 @@ TEST(PropertyEditing, APictureEntersThePictureCache)
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(file));
-    d.dialogs.picture = file;
+    d.prompts.fileNames = {file};
     const auto list = d.rows({picture});
     TpgxPropertyItem *item = list->find(u"Picture");
     EXPECT_TRUE(item->editor->editValue());

@@ -4,9 +4,6 @@
 
 #include <QtWidgets/QDialog>
 
-#include <functional>
-#include <optional>
-
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -22,7 +19,9 @@ class QSpinBox;
 // over its rules object (FrameEditing, FormatEditing, ...): a control
 // changed goes to the rules at once, the controls then show the rules'
 // state, and OK is enabled while the rules say the input is valid. The
-// caller runs exec() and applies the rules' copy on OK.
+// caller runs the dialog through the user prompts (editordialogs::) and
+// applies the rules' copy on OK; a test answering it through the prompts
+// reaches the rules as editing().
 namespace pgx::designer {
 
 class DataBandEditing;
@@ -33,10 +32,6 @@ class GroupEditing;
 class PageOptionsEditing;
 class SystemTextEditing;
 
-// Picks a colour for a colour button: nothing for Cancel. The inspector
-// passes the designer's colour dialog; tests their own.
-using ColorPicker = std::function<std::optional<TColor>(TColor current)>;
-
 class FrameSample;
 
 class FrameEditorDialog : public QDialog
@@ -44,13 +39,15 @@ class FrameEditorDialog : public QDialog
     Q_OBJECT
 
 public:
-    FrameEditorDialog(FrameEditing &editing, ColorPicker pickColor, QWidget *parent = nullptr);
+    // The colour button asks through editordialogs::chooseColor.
+    explicit FrameEditorDialog(FrameEditing &editing, QWidget *parent = nullptr);
     // Shows the rules' state; the box being typed in keeps its text.
     void refresh(QWidget *typing = nullptr);
 
+    FrameEditing &editing() const { return m_editing; }
+
 private:
     FrameEditing &m_editing;
-    ColorPicker m_pickColor;
     QCheckBox *m_sides[4] = {};
     QComboBox *m_lines = nullptr;
     QComboBox *m_style = nullptr;
@@ -72,6 +69,8 @@ public:
     explicit FormatEditorDialog(FormatEditing &editing, QWidget *parent = nullptr);
     void refresh(QWidget *typing = nullptr);
 
+    FormatEditing &editing() const { return m_editing; }
+
 private:
     FormatEditing &m_editing;
     QListWidget *m_categories = nullptr;
@@ -90,6 +89,8 @@ public:
     explicit GroupEditorDialog(GroupEditing &editing, QWidget *parent = nullptr);
     void refresh(QWidget *typing = nullptr);
 
+    GroupEditing &editing() const { return m_editing; }
+
 private:
     GroupEditing &m_editing;
     FieldChoiceBox *m_choice = nullptr;
@@ -103,6 +104,8 @@ class DataBandEditorDialog : public QDialog
 public:
     explicit DataBandEditorDialog(DataBandEditing &editing, QWidget *parent = nullptr);
     void refresh(QWidget *typing = nullptr);
+
+    DataBandEditing &editing() const { return m_editing; }
 
 private:
     DataBandEditing &m_editing;
@@ -120,6 +123,8 @@ class SystemTextDialog : public QDialog
 public:
     explicit SystemTextDialog(SystemTextEditing &editing, QWidget *parent = nullptr);
     void refresh(QWidget *typing = nullptr);
+
+    SystemTextEditing &editing() const { return m_editing; }
 
 private:
     SystemTextEditing &m_editing;
@@ -144,6 +149,8 @@ public:
     explicit PageEditorDialog(PageOptionsEditing &editing, QWidget *parent = nullptr);
     // Shows the rules' state; the field being typed in keeps its text.
     void refresh(QWidget *typing = nullptr);
+
+    PageOptionsEditing &editing() const { return m_editing; }
 
 private:
     PageOptionsEditing &m_editing;

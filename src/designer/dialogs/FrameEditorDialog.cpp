@@ -1,6 +1,7 @@
 #include "designer/dialogs/DialogWidgets.h"
 #include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/EditorDialogTexts.h"
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/dialogs/FrameEditing.h"
 
 #include "report/views/FramePainter.h"
@@ -22,8 +23,7 @@ namespace pgx::designer {
 class FrameSample : public QWidget
 {
 public:
-    FrameSample(const FrameEditing &editing, QWidget *parent)
-        : QWidget(parent), m_editing(editing)
+    FrameSample(const FrameEditing &editing, QWidget *parent) : QWidget(parent), m_editing(editing)
     {
         setObjectName(QStringLiteral("SamplePB"));
         setMinimumSize(110, 110);
@@ -39,13 +39,13 @@ protected:
         painter.fillRect(inner, Qt::white);
         // Grey corner marks show where the sides are while none is drawn.
         painter.setPen(QColor(0x808080));
-        for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
-                                    inner.bottomRight()}) {
+        for (const QPoint corner :
+             {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
             painter.drawLine(corner - QPoint(4, 0), corner + QPoint(4, 0));
             painter.drawLine(corner - QPoint(0, 4), corner + QPoint(0, 4));
         }
-        const views::DeviceBox box = views::deviceBox(
-            QRectF(inner), 1, 1, 0, 0, frame.dropShadow() ? frame.shadowWidth() : 0);
+        const views::DeviceBox box = views::deviceBox(QRectF(inner), 1, 1, 0, 0,
+                                                      frame.dropShadow() ? frame.shadowWidth() : 0);
         views::paintFrame(&painter, views::planFrame(frame, frame.typ(), box, 1, 1, kClWhite));
     }
 
@@ -67,8 +67,8 @@ QColor swatchColor(TColor color)
 
 }   // namespace
 
-FrameEditorDialog::FrameEditorDialog(FrameEditing &editing, ColorPicker pickColor, QWidget *parent)
-    : QDialog(parent), m_editing(editing), m_pickColor(std::move(pickColor))
+FrameEditorDialog::FrameEditorDialog(FrameEditing &editing, QWidget *parent)
+    : QDialog(parent), m_editing(editing)
 {
     setObjectName(QStringLiteral("FrameEditorForm"));
     setWindowTitle(dialogText("edFrame"));
@@ -148,9 +148,8 @@ FrameEditorDialog::FrameEditorDialog(FrameEditing &editing, ColorPicker pickColo
         refresh();
     });
     connect(m_color, &QPushButton::clicked, this, [this, lines] {
-        if (!m_pickColor)
-            return;
-        if (const std::optional<TColor> color = m_pickColor(m_editing.color(lines()))) {
+        if (const std::optional<TColor> color
+            = editordialogs::chooseColor(m_editing.color(lines()))) {
             m_editing.setColor(lines(), *color);
             refresh();
         }

@@ -1,5 +1,6 @@
 #include "designer/inspector/ComponentEditors.h"
 
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/inspector/DialogEdits.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
@@ -243,10 +244,9 @@ bool MemoComponentEditor::runMenuItem(int tag, bool checked)
 bool MemoComponentEditor::editComponent()
 {
     auto *memo = qobject_cast<TpgxCustomMemoView *>(&component());
-    EditorDialogs *dialogs = environment().dialogs;
-    if (!memo || !dialogs || !modifiable(memo))
+    if (!memo || !modifiable(memo))
         return false;
-    const std::optional<QStringList> lines = dialogs->editLines(memo->name(), memo->memo());
+    const std::optional<QStringList> lines = editordialogs::editLines(memo->name(), memo->memo());
     if (!lines || *lines == memo->memo())
         return false;
     memo->setMemo(*lines);
@@ -305,9 +305,9 @@ void registerComponentEditors()
     editors.registerEditor(&TpgxPictureView::staticMetaObject,
                            factory<ToggleEditor>(kPictureItems + kViewItems));
     editors.registerEditor(&TpgxBand::staticMetaObject, factory<ToggleEditor>(kBandItems));
-    editors.registerEditor(
-        &TpgxDataBand::staticMetaObject,
-        factory<DataBandComponentEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kDataBandItems));
+    editors.registerEditor(&TpgxDataBand::staticMetaObject,
+                           factory<DataBandComponentEditor>(
+                               kBandItems + QList<MenuToggle>{kSeparator} + kDataBandItems));
     editors.registerEditor(
         &TpgxHeader::staticMetaObject,
         factory<ToggleEditor>(kBandItems
@@ -325,9 +325,9 @@ void registerComponentEditors()
         factory<ToggleEditor>(
             {{"bvOnFirst", 0, "PrintOnFirstPage", "True", "False", Scope::Primary},
              {"bvOnLast", 1, "PrintOnLastPage", "True", "False", Scope::Primary}}));
-    editors.registerEditor(
-        &TpgxGroupHeader::staticMetaObject,
-        factory<GroupHeaderComponentEditor>(kBandItems + QList<MenuToggle>{kSeparator} + kGroupHeaderItems));
+    editors.registerEditor(&TpgxGroupHeader::staticMetaObject,
+                           factory<GroupHeaderComponentEditor>(
+                               kBandItems + QList<MenuToggle>{kSeparator} + kGroupHeaderItems));
     editors.registerEditor(&TpgxReportPage::staticMetaObject,
                            [](TpgxComponent &component, const EditorEnvironment &env) {
                                return std::make_unique<PageComponentEditor>(component, env);

@@ -2,8 +2,9 @@
 // designer's units, paper, script events, pictures, data sets and fields,
 // string lists and styles.
 
-#include "designer/inspector/PropertyEditors.h"
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/inspector/DialogEdits.h"
+#include "designer/inspector/PropertyEditors.h"
 #include "designer/inspector/ScriptScaffolding.h"
 
 #include "designer/model/DesignerModel.h"
@@ -230,10 +231,7 @@ QString PictureEditor::textOf(int target) const
 
 bool PictureEditor::editValue()
 {
-    EditorDialogs *dialogs = environment().dialogs;
-    if (!dialogs)
-        return false;
-    const std::optional<QString> file = dialogs->choosePicture();
+    const std::optional<QString> file = editordialogs::choosePicture();
     if (!file)
         return false;
     TpgxPicture loaded;
@@ -344,11 +342,8 @@ QString StringsEditor::textOf(int) const
 
 bool StringsEditor::editValue()
 {
-    EditorDialogs *dialogs = environment().dialogs;
-    if (!dialogs)
-        return false;
     const std::optional<QStringList> lines
-        = dialogs->editLines(propertyName(), read(0).toStringList());
+        = editordialogs::editLines(propertyName(), read(0).toStringList());
     if (!lines)
         return false;
     setValue(*lines);

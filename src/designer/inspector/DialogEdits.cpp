@@ -1,6 +1,7 @@
 #include "designer/inspector/DialogEdits.h"
 
 #include "designer/dialogs/BandEditing.h"
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/dialogs/FormatEditing.h"
 #include "designer/dialogs/FrameEditing.h"
 #include "designer/dialogs/PageOptionsEditing.h"
@@ -40,10 +41,10 @@ bool oneStep(const EditorEnvironment &env, Change change)
 
 bool editFrames(const EditorEnvironment &env, const QList<TpgxFrame *> &frames)
 {
-    if (frames.isEmpty() || !frames.first() || !env.dialogs)
+    if (frames.isEmpty() || !frames.first())
         return false;
     FrameEditing editing(*frames.first());
-    if (!env.dialogs->editFrame(editing))
+    if (!editordialogs::editFrame(editing))
         return false;
     return oneStep(env, [&] {
         bool changed = false;
@@ -62,10 +63,10 @@ bool editDisplayFormats(const EditorEnvironment &env, const QList<TpgxComponent 
     for (TpgxComponent *object : objects)
         if (auto *memo = qobject_cast<TpgxCustomMemoView *>(object); memo && modifiable(*memo))
             memos << memo;
-    if (memos.isEmpty() || !env.dialogs)
+    if (memos.isEmpty())
         return false;
     FormatEditing editing(FormatEditing::formatOf(*memos.first()->displayFormat()));
-    if (!env.dialogs->editDisplayFormat(editing))
+    if (!editordialogs::editDisplayFormat(editing))
         return false;
     return oneStep(env, [&] {
         bool changed = false;
@@ -88,10 +89,10 @@ static QList<T *> modifiableOf(const QList<T *> &objects)
 bool editGroupConditions(const EditorEnvironment &env, const QList<TpgxGroupHeader *> &headers)
 {
     const QList<TpgxGroupHeader *> targets = modifiableOf(headers);
-    if (!env.dialogs || targets.isEmpty())
+    if (targets.isEmpty())
         return false;
     GroupEditing editing(dataSourceChoices(env.report()), targets.first()->condition());
-    if (!env.dialogs->editGroup(editing) || !editing.isValid())
+    if (!editordialogs::editGroup(editing) || !editing.isValid())
         return false;
     return oneStep(env, [&] {
         bool changed = false;
@@ -107,7 +108,7 @@ bool editGroupConditions(const EditorEnvironment &env, const QList<TpgxGroupHead
 bool chooseDataBandSources(const EditorEnvironment &env, const QList<TpgxDataBand *> &bands)
 {
     const QList<TpgxDataBand *> targets = modifiableOf(bands);
-    if (!env.dialogs || targets.isEmpty())
+    if (targets.isEmpty())
         return false;
     QList<TpgxDataSet *> sets;
     QStringList names;
@@ -119,7 +120,7 @@ bool chooseDataBandSources(const EditorEnvironment &env, const QList<TpgxDataBan
     const TpgxDataBand &first = *targets.first();
     DataBandEditing editing(names, first.dataSet() ? first.dataSet()->referenceName() : QString(),
                             first.rowCount());
-    if (!env.dialogs->chooseDataSource(editing))
+    if (!editordialogs::chooseDataSource(editing))
         return false;
     TpgxDataSet *chosen = nullptr;
     if (const QString name = editing.source(); !name.isEmpty())
@@ -143,10 +144,10 @@ bool chooseDataBandSources(const EditorEnvironment &env, const QList<TpgxDataBan
 bool editPageOptions(const EditorEnvironment &env, TpgxReportPage &page)
 {
     TpgxCustomPrinter *printer = TpgxPrinters::instance().currentPrinter();
-    if (!env.dialogs || !printer || page.subReport() || !modifiable(page))
+    if (!printer || page.subReport() || !modifiable(page))
         return false;
     PageOptionsEditing editing(*printer, env.units, pageOptionsOf(page));
-    if (!env.dialogs->editPageOptions(editing) || !editing.isValid())
+    if (!editordialogs::editPageOptions(editing) || !editing.isValid())
         return false;
     const PageOptions options = editing.options();
     return oneStep(env, [&] {
@@ -159,7 +160,7 @@ bool editPageOptions(const EditorEnvironment &env, TpgxReportPage &page)
 
 bool editSystemText(const EditorEnvironment &env, TpgxCustomMemoView &memo)
 {
-    if (!env.dialogs || !modifiable(memo))
+    if (!modifiable(memo))
         return false;
     QStringList bands;
     if (const TpgxPage *page = memo.page())
@@ -168,7 +169,7 @@ bool editSystemText(const EditorEnvironment &env, TpgxCustomMemoView &memo)
                 bands << object->name();
     SystemTextEditing editing(env.report().systemVariables(), bands,
                               dataSourceChoices(env.report()), memo.text());
-    if (!env.dialogs->editSystemText(editing) || !editing.isValid()
+    if (!editordialogs::editSystemText(editing) || !editing.isValid()
         || memo.memo() == QStringList{editing.text()})
         return false;
     return oneStep(env, [&] {

@@ -14,7 +14,7 @@ class TpgxReportPage;
 // The edits made through the editors' dialogs, shared by the property
 // editors ("..." and a double click on the row) and the component editors
 // (a double click on the object, its context menu). Each opens its dialog
-// on a working copy through EditorDialogs and, on OK, changes the objects
+// on a working copy through editordialogs:: and, on OK, changes the objects
 // as one undo step. Each returns true when something changed; Cancel, or
 // OK on what was already there, changes nothing and records no step.
 namespace pgx::designer {

@@ -1,6 +1,7 @@
 // The standard property editors: what each kind of property gets when no
 // registration says otherwise.
 
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/inspector/PropertyEditors.h"
 
 #include "meta/MetaComponent.h"
@@ -308,10 +309,7 @@ QStringList ColorEditor::fillValues() const
 
 bool ColorEditor::editValue()
 {
-    EditorDialogs *dialogs = environment().dialogs;
-    if (!dialogs)
-        return false;
-    const std::optional<TColor> chosen = dialogs->chooseColor(TColor(read(0).toInt()));
+    const std::optional<TColor> chosen = editordialogs::chooseColor(TColor(read(0).toInt()));
     if (!chosen)
         return false;
     setValue(int(*chosen));
@@ -337,14 +335,13 @@ void ColorEditor::drawListItem(QPainter &painter, const QString &item, const QRe
 
 bool FontEditor::editValue()
 {
-    EditorDialogs *dialogs = environment().dialogs;
     auto *font = qobject_cast<TpgxFont *>(property().readObject(object()));
-    if (!dialogs || !font)
+    if (!font)
         return false;
     // The dialog works on a copy; OK gives it to every target.
     TpgxFont copy;
     copy.assign(*font);
-    if (!dialogs->chooseFont(copy))
+    if (!editordialogs::chooseFont(copy))
         return false;
     applyToTargets([&copy](const Target &t) {
         auto *f = qobject_cast<TpgxFont *>(t.property->readObject(t.object));

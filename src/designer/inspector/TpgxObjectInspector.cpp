@@ -1,6 +1,5 @@
 #include "designer/inspector/TpgxObjectInspector.h"
 
-#include "designer/dialogs/EditorDialogForms.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
@@ -11,8 +10,8 @@
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
+#include "platform/settings/KeyStore.h"
 #include "report/component/TpgxFont.h"
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
@@ -22,12 +21,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QFontDialog>
-#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -43,95 +38,9 @@ namespace pgx::designer {
 
 namespace {
 
-EditorDialogs *gDialogs = nullptr;
-
 constexpr int kButtonWidth = 15;
 constexpr int kIndent = 12;
 constexpr QRgb kValueColor = 0x000080;   // dark blue (8388608 as 0x00BBGGRR)
-
-// Qt's standard dialogs; never used by tests.
-class QtEditorDialogs final : public EditorDialogs
-{
-public:
-    std::optional<TColor> chooseColor(TColor current) override
-    {
-        const QColor c = QColorDialog::getColor(
-            QColor(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF));
-        if (!c.isValid())
-            return std::nullopt;
-        return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
-    }
-    bool chooseFont(TpgxFont &font) override
-    {
-        QFont f(font.name());
-        f.setPointSize(font.size());
-        f.setBold(font.style() & TpgxFont::fsBold);
-        f.setItalic(font.style() & TpgxFont::fsItalic);
-        f.setUnderline(font.style() & TpgxFont::fsUnderline);
-        f.setStrikeOut(font.style() & TpgxFont::fsStrikeOut);
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f);
-        if (!ok)
-            return false;
-        font.setName(chosen.family());
-        font.setSize(chosen.pointSize());
-        TpgxFont::TpgxFontStyles style;
-        style.setFlag(TpgxFont::fsBold, chosen.bold());
-        style.setFlag(TpgxFont::fsItalic, chosen.italic());
-        style.setFlag(TpgxFont::fsUnderline, chosen.underline());
-        style.setFlag(TpgxFont::fsStrikeOut, chosen.strikeOut());
-        font.setStyle(style);
-        return true;
-    }
-    std::optional<QStringList> editLines(const QString &title, const QStringList &lines) override
-    {
-        bool ok = false;
-        const QString text = QInputDialog::getMultiLineText(nullptr, title, title,
-                                                            lines.join(QLatin1Char('\n')), &ok);
-        if (!ok)
-            return std::nullopt;
-        return text.split(QLatin1Char('\n'));
-    }
-    std::optional<QString> choosePicture() override
-    {
-        const QString file = QFileDialog::getOpenFileName(
-            nullptr, QString(), QString(),
-            QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)"));
-        if (file.isEmpty())
-            return std::nullopt;
-        return file;
-    }
-    bool editFrame(FrameEditing &editing) override
-    {
-        return run<FrameEditorDialog>(editing,
-                                      [this](TColor current) { return chooseColor(current); });
-    }
-    bool editDisplayFormat(FormatEditing &editing) override
-    {
-        return run<FormatEditorDialog>(editing);
-    }
-    bool editGroup(GroupEditing &editing) override { return run<GroupEditorDialog>(editing); }
-    bool chooseDataSource(DataBandEditing &editing) override
-    {
-        return run<DataBandEditorDialog>(editing);
-    }
-    bool editPageOptions(PageOptionsEditing &editing) override
-    {
-        return run<PageEditorDialog>(editing);
-    }
-    bool editSystemText(SystemTextEditing &editing) override
-    {
-        return run<SystemTextDialog>(editing);
-    }
-
-private:
-    template<class Dialog, class... Args>
-    static bool run(Args &&...args)
-    {
-        Dialog dialog(std::forward<Args>(args)..., QApplication::activeWindow());
-        return dialog.exec() == QDialog::Accepted;
-    }
-};
 
 bool isBoolean(const TpgxPropertyItem *item)
 {
@@ -644,13 +553,8 @@ void InspectorGrid::scrollContentsBy(int, int)
 
 // --- the inspector -------------------------------------------------------------------------
 
-void TpgxObjectInspector::setDialogs(EditorDialogs *dialogs)
-{
-    gDialogs = dialogs;
-}
-
 TpgxObjectInspector::TpgxObjectInspector(DesignerModel &model, QWidget *parent)
-    : QWidget(parent), m_model(model), m_ownDialogs(std::make_unique<QtEditorDialogs>())
+    : QWidget(parent), m_model(model)
 {
     registerDesignerEditors();
     setObjectName(QStringLiteral("TpgxObjectInspector"));
@@ -741,7 +645,6 @@ EditorEnvironment TpgxObjectInspector::environment() const
     EditorEnvironment env = m_environment;
     if (m_units)
         env.units = m_units();
-    env.dialogs = gDialogs ? gDialogs : m_ownDialogs.get();
     return env;
 }
 
@@ -806,7 +709,6 @@ void TpgxObjectInspector::refresh()
         return;
     if (m_units)
         m_environment.units = m_units();
-    m_environment.dialogs = gDialogs ? gDialogs : m_ownDialogs.get();
     QList<TpgxComponent *> selection = m_model.selection();
     selection.removeAll(nullptr);
     m_grid->setList(nullptr);
@@ -947,8 +849,9 @@ QDockWidget *addInspectorDock(TpgxDesignerForm &form)
         // The default layout's split was measured for a smaller system
         // font: it shows at least the usual long names whole.
         if (&source == &defaults)
-            splits.splitPos = std::max(
-                splits.splitPos, inspector->grid()->splitPosFitting(QStringLiteral("BottomMargin")));
+            splits.splitPos
+                = std::max(splits.splitPos,
+                           inspector->grid()->splitPosFitting(QStringLiteral("BottomMargin")));
         inspector->setSplits(splits);
     }
     auto *closeWatcher = new InspectorCloseWatcher(form, *inspector);

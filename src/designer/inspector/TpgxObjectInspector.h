@@ -139,13 +139,10 @@ public:
     // Whether the Events tab can be chosen (not in a designer opened on a
     // prepared page).
     void setEventsAllowed(std::function<bool()> allowed) { m_eventsAllowed = std::move(allowed); }
-    // The dialogs editors open; tests put their own. Null: Qt's standard dialogs.
-    static void setDialogs(EditorDialogs *dialogs);
-
     // The two splitters: names | values, and the description's height.
     InspectorSplit splits() const;
     void setSplits(const InspectorSplit &splits);
-    // The environment editors get (units and dialogs as of now).
+    // The environment editors get (units as of now).
     EditorEnvironment environment() const;
     // The component editor of `object`: its double click.
     bool editComponent(TpgxComponent &object);
@@ -175,7 +172,6 @@ private:
     EditorEnvironment m_environment;
     std::function<DesignUnits()> m_units;
     std::function<bool()> m_eventsAllowed;
-    std::unique_ptr<EditorDialogs> m_ownDialogs;
     std::unique_ptr<TpgxPropertyList> m_properties;
     std::unique_ptr<TpgxPropertyList> m_events;
     QComboBox *m_objects = nullptr;

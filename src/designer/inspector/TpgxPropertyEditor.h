@@ -29,42 +29,14 @@ class GroupEditing;
 class PageOptionsEditing;
 class SystemTextEditing;
 
-// The dialogs property and component editors open. The inspector passes
-// Qt's standard dialogs; tests answer them, so nothing modal ever blocks a
-// test. Every function returns nothing (or false) for Cancel.
-class EditorDialogs
-{
-public:
-    virtual ~EditorDialogs() = default;
-    virtual std::optional<TColor> chooseColor(TColor current) = 0;
-    // Edits `font` in place; false when cancelled (the font is then unchanged).
-    virtual bool chooseFont(TpgxFont &font) = 0;
-    virtual std::optional<QStringList> editLines(const QString &title, const QStringList &lines)
-        = 0;
-    // A picture file to load; nothing for Cancel, an empty text to clear it.
-    virtual std::optional<QString> choosePicture() = 0;
-
-    // The editors' own dialogs. Each works on the rules object it is given
-    // (a working copy, changed as the user changes the controls) and
-    // returns true for OK; the caller then applies the copy. These answer
-    // Cancel unless overridden.
-    virtual bool editFrame(FrameEditing &) { return false; }
-    virtual bool editDisplayFormat(FormatEditing &) { return false; }
-    virtual bool editGroup(GroupEditing &) { return false; }
-    virtual bool chooseDataSource(DataBandEditing &) { return false; }
-    virtual bool editPageOptions(PageOptionsEditing &) { return false; }
-    virtual bool editSystemText(SystemTextEditing &) { return false; }
-};
-
 // What editors need from the designer they work for: the model they change
-// the report through, the units positions are shown in, the dialogs and
-// the code page. Without code-page functions the report's script text is
+// the report through, the units positions are shown in and the code page
+// (their dialogs are editordialogs::, through the user prompts). Without code-page functions the report's script text is
 // used and nothing is shown.
 struct EditorEnvironment
 {
     DesignerModel *model = nullptr;
     DesignUnits units = DesignUnits::Centimetres;
-    EditorDialogs *dialogs = nullptr;
     std::function<QStringList()> scriptLines;
     std::function<void(const QStringList &lines)> setScriptLines;
     // Shows the code page with the caret at (1-based) line and column.

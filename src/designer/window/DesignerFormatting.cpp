@@ -5,14 +5,16 @@
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/FormatCommand.h"
 #include "designer/commands/HighlightCommand.h"
+#include "designer/dialogs/EditorDialogs.h"
 #include "designer/form/DesignerTexts.h"
+#include "designer/form/TSampleFormat.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/inspector/TpgxPropertyEditor.h"
-#include "designer/form/TSampleFormat.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/window/TpgxHighlightEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "platform/UserPrompts.h"
 #include "report/component/TpgxFont.h"
 #include "report/component/TpgxFrame.h"
 #include "report/pages/TpgxPage.h"
@@ -37,7 +39,8 @@ namespace {
 QObject *publishedObject(QObject *object, const char *name)
 {
     const int index = object ? object->metaObject()->indexOfProperty(name) : -1;
-    return index < 0 ? nullptr : object->metaObject()->property(index).read(object).value<QObject *>();
+    return index < 0 ? nullptr
+                     : object->metaObject()->property(index).read(object).value<QObject *>();
 }
 
 // TColor is 0x00BBGGRR.
@@ -57,8 +60,8 @@ struct Toggle
     const char *key;   // caption and hint, a resource text
     int tag;
 };
-constexpr Toggle kFontToggles[] = {
-    {"BoldB", "2324", kBold}, {"ItalicB", "2325", kItalic}, {"UnderlineB", "2326", kUnderline}};
+constexpr Toggle kFontToggles[]
+    = {{"BoldB", "2324", kBold}, {"ItalicB", "2325", kItalic}, {"UnderlineB", "2326", kUnderline}};
 constexpr Toggle kHAlign[] = {{"TextAlignLeftB", "2330", kAlignLeft},
                               {"TextAlignCenterB", "2331", kAlignCenter},
                               {"TextAlignRightB", "2332", kAlignRight},
@@ -72,18 +75,10 @@ constexpr Toggle kFrameLines[] = {{"FrameTopB", "2338", kFrameTop},
                                   {"FrameRightB", "2341", kFrameRight}};
 
 constexpr std::pair<const char *, const char *> kAlignButtons[] = {
-    {"AlignLeftsB", "2308"},
-    {"AlignHorzCentersB", "2309"},
-    {"AlignRightsB", "2310"},
-    {"AlignTopsB", "2311"},
-    {"AlignVertCentersB", "2312"},
-    {"AlignBottomsB", "2313"},
-    {"SpaceHorzB", "2314"},
-    {"SpaceVertB", "2315"},
-    {"CenterHorzB", "2316"},
-    {"CenterVertB", "2317"},
-    {"SameWidthB", "2318"},
-    {"SameHeightB", "2319"},
+    {"AlignLeftsB", "2308"}, {"AlignHorzCentersB", "2309"}, {"AlignRightsB", "2310"},
+    {"AlignTopsB", "2311"},  {"AlignVertCentersB", "2312"}, {"AlignBottomsB", "2313"},
+    {"SpaceHorzB", "2314"},  {"SpaceVertB", "2315"},        {"CenterHorzB", "2316"},
+    {"CenterVertB", "2317"}, {"SameWidthB", "2318"},        {"SameHeightB", "2319"},
 };
 static_assert(std::size(kAlignButtons) == kAlignKindCount);
 
@@ -99,21 +94,14 @@ void TpgxDesignerForm::applyFormat(int tag, const FormatInput &input)
     m_workspace->update();
 }
 
-EditorDialogs *TpgxDesignerForm::editorDialogs() const
-{
-    const auto *inspector = findChild<TpgxObjectInspector *>();
-    return inspector ? inspector->environment().dialogs : nullptr;
-}
-
 void TpgxDesignerForm::chooseFont()
 {
     auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
-    EditorDialogs *dialogs = editorDialogs();
-    if (!m_page || !font || !dialogs)
+    if (!m_page || !font)
         return;
     TpgxFont chosen;
     chosen.assign(*font);
-    if (!dialogs->chooseFont(chosen))
+    if (!editordialogs::chooseFont(chosen))
         return;
     FormatInput in;
     in.font = &chosen;
@@ -125,8 +113,8 @@ void TpgxDesignerForm::editHighlight()
     auto *memo = qobject_cast<TpgxCustomMemoView *>(m_model->selection().value(0));
     if (!m_page || !memo)
         return;
-    TpgxHighlightEditor editor(*memo->highlight(), editorDialogs(), this);
-    if (runDialog(editor) != QDialog::Accepted)
+    TpgxHighlightEditor editor(*memo->highlight(), this);
+    if (pgx::UserPrompts::current().runDialog(editor) != QDialog::Accepted)
         return;
     const DesignerModel::ModifiedBy by(*m_model, this);
     applyHighlight(*m_model, editor.highlight());
@@ -199,10 +187,9 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     fontColor->setProperty("pgxTextKey", QByteArray("2327"));
     fontColor->setObjectName(QStringLiteral("FontColorB"));
     connect(fontColor, &QAction::triggered, this, [this] {
-        auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
-        EditorDialogs *dialogs = editorDialogs();
-        const std::optional<TColor> picked
-            = dialogs ? dialogs->chooseColor(font ? font->color() : 0) : std::nullopt;
+        auto *font
+            = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
+        const std::optional<TColor> picked = editordialogs::chooseColor(font ? font->color() : 0);
         if (!picked)
             return;
         FormatInput in;
@@ -273,9 +260,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
             } else if (first && first->metaObject()->indexOfProperty(property) >= 0) {
                 current = toQColor(TColor(first->property(property).toInt()));
             }
-            EditorDialogs *dialogs = editorDialogs();
-            const std::optional<TColor> picked
-                = dialogs ? dialogs->chooseColor(fromQColor(current)) : std::nullopt;
+            const std::optional<TColor> picked = editordialogs::chooseColor(fromQColor(current));
             if (!picked)
                 return;
             FormatInput in;
@@ -329,7 +314,8 @@ void TpgxDesignerForm::buildAlignBar(QToolBar *bar)
                 return;
             const double scale = m_workspace->scale() > 0 ? m_workspace->scale() : 1;
             const DesignerModel::ModifiedBy by(*m_model, this);
-            align(*m_model, kind, QSizeF(m_workspace->width() / scale, m_workspace->height() / scale));
+            align(*m_model, kind,
+                  QSizeF(m_workspace->width() / scale, m_workspace->height() / scale));
             m_workspace->update();
         });
     }
@@ -343,8 +329,8 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
     const bool text = qobject_cast<TpgxCustomMemoView *>(first);
     auto *frame = qobject_cast<TpgxFrame *>(publishedObject(first, "Frame"));
     auto *font = qobject_cast<TpgxFont *>(publishedObject(first, "Font"));
-    const bool frameLines = frame && !qobject_cast<TpgxLineView *>(first)
-        && !qobject_cast<TpgxShapeView *>(first);
+    const bool frameLines
+        = frame && !qobject_cast<TpgxLineView *>(first) && !qobject_cast<TpgxShapeView *>(first);
     const bool fill = first && first->metaObject()->indexOfProperty("Color") >= 0;
     const auto enable = [this](const char *name, bool on) {
         if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
@@ -391,22 +377,24 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
     check("UnderlineB", one && font && font->style().testFlag(TpgxFont::fsUnderline));
     boxText("FontNameCB", one && font ? font->name() : QString());
     boxText("FontSizeCB", one && font ? QString::number(font->size()) : QString());
-    const TpgxCustomMemoView::TpgxHAlign h[] = {TpgxCustomMemoView::haLeft, TpgxCustomMemoView::haCenter,
-                                               TpgxCustomMemoView::haRight, TpgxCustomMemoView::haBlock};
+    const TpgxCustomMemoView::TpgxHAlign h[]
+        = {TpgxCustomMemoView::haLeft, TpgxCustomMemoView::haCenter, TpgxCustomMemoView::haRight,
+           TpgxCustomMemoView::haBlock};
     for (int i = 0; i < 4; ++i)
         check(kHAlign[i].name, one && memo && memo->hAlign() == h[i]);
-    const TpgxCustomMemoView::TpgxVAlign v[] = {TpgxCustomMemoView::vaTop, TpgxCustomMemoView::vaCenter,
-                                               TpgxCustomMemoView::vaBottom};
+    const TpgxCustomMemoView::TpgxVAlign v[]
+        = {TpgxCustomMemoView::vaTop, TpgxCustomMemoView::vaCenter, TpgxCustomMemoView::vaBottom};
     for (int i = 0; i < 3; ++i)
         check(kVAlign[i].name, one && memo && memo->vAlign() == v[i]);
-    const TpgxFrame::TpgxFrameType lines[] = {TpgxFrame::ftTop, TpgxFrame::ftBottom, TpgxFrame::ftLeft,
-                                              TpgxFrame::ftRight};
+    const TpgxFrame::TpgxFrameType lines[]
+        = {TpgxFrame::ftTop, TpgxFrame::ftBottom, TpgxFrame::ftLeft, TpgxFrame::ftRight};
     for (int i = 0; i < 4; ++i)
         check(kFrameLines[i].name, one && frame && frame->typ().testFlag(lines[i]));
     check("ShadowB", one && frame && frame->dropShadow());
     boxText("FrameWidthCB",
-            one && frame ? QString::number(frame->width()).replace(QLatin1Char('.'), QLatin1Char(','))
-                         : QString());
+            one && frame
+                ? QString::number(frame->width()).replace(QLatin1Char('.'), QLatin1Char(','))
+                : QString());
     if (auto *style = findChild<QComboBox *>(QStringLiteral("StyleCB"))) {
         style->clear();
         style->addItem(QStringLiteral("No style"));

@@ -8,33 +8,18 @@
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/window/TpgxOptionsEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "platform/UserPrompts.h"
 
 #include <QtWidgets/QPlainTextEdit>
 
 using namespace pgx::designer;
-
-namespace {
-
-TpgxDesignerForm::OptionsRunner &optionsRunner()
-{
-    static TpgxDesignerForm::OptionsRunner runner;
-    return runner;
-}
-
-}   // namespace
-
-void TpgxDesignerForm::setOptionsRunner(OptionsRunner runner)
-{
-    optionsRunner() = std::move(runner);
-}
 
 void TpgxDesignerForm::showOptions()
 {
     const TpgxDesigner *designer = TpgxDesigner::current();
     DesignerOptions options(*m_settings, m_savedUnits, m_model->grid().kind);
     TpgxOptionsEditor dialog(options, designer && designer->standalone(), this);
-    const OptionsRunner &runner = optionsRunner();
-    if ((runner ? runner(dialog) : dialog.exec()) != QDialog::Accepted)
+    if (pgx::UserPrompts::current().runDialog(dialog) != QDialog::Accepted)
         return;
     *m_settings = options.accepted(*m_settings);
     m_code->setFont(QFont(m_settings->scriptFontName, m_settings->scriptFontSize));

@@ -11,6 +11,7 @@
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
+#include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
@@ -37,12 +38,6 @@ using namespace pgx::designer;
 
 namespace {
 
-TpgxDesignerForm::MenuRunner &menuRunner()
-{
-    static TpgxDesignerForm::MenuRunner runner;
-    return runner;
-}
-
 TpgxDesignerForm::HelpOpener &helpOpener()
 {
     static TpgxDesignerForm::HelpOpener opener;
@@ -53,11 +48,6 @@ using Tool = TpgxDesignerWorkspace::Tool;
 
 }   // namespace
 
-void TpgxDesignerForm::setMenuRunner(MenuRunner runner)
-{
-    menuRunner() = std::move(runner);
-}
-
 void TpgxDesignerForm::setHelpOpener(HelpOpener opener)
 {
     helpOpener() = std::move(opener);
@@ -67,12 +57,7 @@ void TpgxDesignerForm::runMenu(QMenu &menu, const QPoint &globalPos)
 {
     if (menu.isEmpty())
         return;
-    if (menuRunner()) {
-        if (QAction *chosen = menuRunner()(menu, globalPos))
-            chosen->trigger();
-        return;
-    }
-    menu.exec(globalPos);
+    pgx::UserPrompts::current().runMenu(menu, globalPos);
 }
 
 // --- the object palette ------------------------------------------------------------------

@@ -9,14 +9,13 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "engine/bindings/ScriptPreparation.h"
 #include "engine/expressions/ReportEvaluation.h"
+#include "platform/UserPrompts.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "preview/window/TpgxPreview.h"
 #include "preview/window/TpgxPreviewForm.h"
 #include "report/root/TpgxReport.h"
 #include "script/runtime/Script.h"
 
-#include <QtCore/QEvent>
-#include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
@@ -27,42 +26,15 @@ using namespace pgx::designer;
 
 namespace {
 
-// Ends a local event loop when the window it watches is hidden or closed.
-class HideWatcher : public QObject
-{
-public:
-    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) { }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
-            m_loop.quit();
-        return false;
-    }
-
-private:
-    QEventLoop &m_loop;
-};
-
 // The preview window, modal, the report prepared into it as it runs.
 void showPreviewWindow(TpgxReport &report)
 {
     TpgxPreviewPages pages(&report);
     pgx::preview::TpgxPreviewForm form;
     form.setReport(&report, &pages);
-    form.setWindowModality(Qt::ApplicationModal);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    QEventLoop loop;
-    HideWatcher watcher(loop);
-    form.installEventFilter(&watcher);
-    form.show();
     QTimer::singleShot(0, &form, [&form] { form.preview()->prepare(); });
-    loop.exec();
-}
-
-TpgxDesignerForm::PreviewRunner &previewRunner()
-{
-    static TpgxDesignerForm::PreviewRunner runner = showPreviewWindow;
-    return runner;
+    pgx::UserPrompts::current().runWindow(form);
 }
 
 // "line:column" as the script engine reports positions, as a text offset.
@@ -79,11 +51,6 @@ int offsetOf(const QString &text, const QString &position)
 }
 
 }   // namespace
-
-void TpgxDesignerForm::setPreviewRunner(PreviewRunner runner)
-{
-    previewRunner() = runner ? std::move(runner) : PreviewRunner(showPreviewWindow);
-}
 
 void TpgxDesignerForm::preview()
 {
@@ -109,7 +76,7 @@ void TpgxDesignerForm::preview()
     TpgxPage *const shown = m_page;
     const int index = shown ? int(pagetabs::pagesOf(m_report).indexOf(shown)) : -1;
     detachSelection();
-    previewRunner()(m_report);
+    showPreviewWindow(m_report);
     // Back exactly as the last step left it.
     m_model->restoreLatest();
     rebuildPageTabs(shown ? index : pagetabs::kShowCode);

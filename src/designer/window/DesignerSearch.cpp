@@ -16,12 +16,6 @@ using namespace pgx::designer;
 
 namespace {
 
-TpgxDesignerForm::DialogRunner &dialogRunner()
-{
-    static TpgxDesignerForm::DialogRunner runner;
-    return runner;
-}
-
 // Yes, No, Cancel or All, asked through the prompts.
 ReplaceAnswer askEach(const QString &question)
 {
@@ -37,16 +31,6 @@ ReplaceAnswer askEach(const QString &question)
 
 }   // namespace
 
-void TpgxDesignerForm::setDialogRunner(DialogRunner runner)
-{
-    dialogRunner() = std::move(runner);
-}
-
-int TpgxDesignerForm::runDialog(QDialog &dialog)
-{
-    return dialogRunner() ? dialogRunner()(dialog) : dialog.exec();
-}
-
 bool TpgxDesignerForm::askSearch(bool replacing)
 {
     pgx::preview::TpgxSearchDialog dialog(this);
@@ -55,7 +39,7 @@ bool TpgxDesignerForm::askSearch(bool replacing)
     dialog.setReplaceText(m_replaceText);
     // A page is searched from its first object whatever the box says.
     dialog.fromBeginningBox->setEnabled(!m_page);
-    const int result = runDialog(dialog);
+    const int result = pgx::UserPrompts::current().runDialog(dialog);
     if (result != QDialog::Accepted || dialog.text().isEmpty())
         return false;
     m_searchText = dialog.text();

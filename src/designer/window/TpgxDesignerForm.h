@@ -37,7 +37,6 @@ class DockSites;
 class SettingsSource;
 class TSampleFormat;
 class DesignerModel;
-class EditorDialogs;
 struct FormatInput;
 class PageSearch;
 class RecentFiles;
@@ -55,28 +54,6 @@ class TpgxDesignerForm : public QMainWindow
     Q_OBJECT
 
 public:
-    // Runs a prepared report for the Preview command; the window's own
-    // shows the preview window modally. Tests put their own.
-    using PreviewRunner = std::function<void(TpgxReport &report)>;
-    static void setPreviewRunner(PreviewRunner runner);
-    // Runs the options dialog and answers its result; the window's own
-    // runs it modally. Tests put their own, so nothing blocks.
-    using OptionsRunner = std::function<int(TpgxOptionsEditor &dialog)>;
-    static void setOptionsRunner(OptionsRunner runner);
-
-    // Runs the window's other dialogs (the search dialog of Find and
-    // Replace, the highlight editor) and answers their result; the
-    // window's own runs them modally. Tests put their own.
-    using DialogRunner = std::function<int(QDialog &dialog)>;
-    static void setDialogRunner(DialogRunner runner);
-    // A dialog of the window, through the runner.
-    static int runDialog(QDialog &dialog);
-
-    // Shows a context menu (the page menu, the tab menu) and answers the
-    // item chosen, which the window then triggers; the window's own runs
-    // the menu modally. Tests put their own.
-    using MenuRunner = std::function<QAction *(QMenu &menu, const QPoint &globalPos)>;
-    static void setMenuRunner(MenuRunner runner);
     // Opens a help page (a file path); the window's own hands it to the
     // desktop. Tests put their own.
     using HelpOpener = std::function<void(const QString &location)>;
@@ -188,8 +165,6 @@ private:
     // The font dialog on the primary selection's font; the font chosen
     // goes to every selected object with a font.
     void chooseFont();
-    // The dialogs of the property editors (the inspector's, which tests set).
-    pgx::designer::EditorDialogs *editorDialogs() const;
     void updateFormatBars(bool readState);
     // Find asks what to look for; Find Next looks for it again, on the page
     // shown or in the code.

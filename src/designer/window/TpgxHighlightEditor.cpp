@@ -1,7 +1,7 @@
 #include "designer/window/TpgxHighlightEditor.h"
 
 #include "designer/commands/HighlightCommand.h"
-#include "designer/inspector/TpgxPropertyEditor.h"
+#include "designer/dialogs/EditorDialogs.h"
 #include "report/component/TpgxFont.h"
 #include "report/views/TpgxMemoView.h"
 
@@ -23,9 +23,8 @@ QColor toQColor(TColor c)
 
 }   // namespace
 
-TpgxHighlightEditor::TpgxHighlightEditor(const TpgxHighlight &highlight, EditorDialogs *dialogs,
-                                         QWidget *parent)
-    : QDialog(parent), m_highlight(std::make_unique<TpgxHighlight>()), m_dialogs(dialogs)
+TpgxHighlightEditor::TpgxHighlightEditor(const TpgxHighlight &highlight, QWidget *parent)
+    : QDialog(parent), m_highlight(std::make_unique<TpgxHighlight>())
 {
     setObjectName(QStringLiteral("TpgxHighlightEditorForm"));
     setWindowTitle(QStringLiteral("Highlight"));
@@ -56,13 +55,13 @@ TpgxHighlightEditor::TpgxHighlightEditor(const TpgxHighlight &highlight, EditorD
     connect(conditionEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_highlight->setCondition(text); });
     connect(fontButton, &QPushButton::clicked, this, [this] {
-        if (m_dialogs && m_dialogs->chooseFont(*m_highlight->font()))
+        if (editordialogs::chooseFont(*m_highlight->font()))
             showSample();
     });
     connect(colorButton, &QPushButton::clicked, this, [this] {
         const TColor current
             = m_highlight->color() == kClTransparent ? TColor(0xFFFFFF) : m_highlight->color();
-        if (const auto picked = m_dialogs ? m_dialogs->chooseColor(current) : std::nullopt) {
+        if (const auto picked = editordialogs::chooseColor(current)) {
             m_highlight->setColor(*picked);
             transparentBox->setChecked(false);
             showSample();

@@ -13,19 +13,17 @@ class TpgxHighlight;
 
 namespace pgx::designer {
 
-class EditorDialogs;
-
 // The highlight editor: the condition under which a text object changes
 // its look, the font and the background colour it then takes. It edits a
 // copy of the highlight given; the caller takes highlight() on OK
-// (applyHighlight). The font and colour come from the editors' dialogs.
+// (applyHighlight). The font and colour come from the editors' dialogs
+// (editordialogs::).
 class TpgxHighlightEditor : public QDialog
 {
     Q_OBJECT
 
 public:
-    TpgxHighlightEditor(const TpgxHighlight &highlight, EditorDialogs *dialogs,
-                        QWidget *parent = nullptr);
+    explicit TpgxHighlightEditor(const TpgxHighlight &highlight, QWidget *parent = nullptr);
     ~TpgxHighlightEditor() override;
 
     // The edited copy; the condition as typed.
@@ -43,7 +41,6 @@ private:
     void showSample();
 
     std::unique_ptr<TpgxHighlight> m_highlight;
-    EditorDialogs *m_dialogs;
 };
 
 }   // namespace pgx::designer

@@ -2,10 +2,10 @@
 
 #include "designer/form/DesignerOptions.h"
 #include "designer/form/DesignerTexts.h"
+#include "platform/UserPrompts.h"
 #include "report/views/DeviceBox.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -26,18 +26,6 @@ namespace {
 // The swatch beside each colour button, outlined in grey.
 constexpr int kSwatchWidth = 161;
 constexpr int kSwatchHeight = 21;
-
-TpgxOptionsEditor::ColorPicker &colorPicker()
-{
-    static TpgxOptionsEditor::ColorPicker picker;
-    return picker;
-}
-
-std::optional<QColor> pickWithDialog(const QColor &initial, QWidget *parent)
-{
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
-}
 
 template<class W>
 W *named(W *widget, const char *name)
@@ -76,11 +64,6 @@ int sizeOf(const QComboBox *box)
 }
 
 }   // namespace
-
-void TpgxOptionsEditor::setColorPicker(ColorPicker picker)
-{
-    colorPicker() = std::move(picker);
-}
 
 TpgxOptionsEditor::TpgxOptionsEditor(DesignerOptions &options, bool showStartupOption,
                                      QWidget *parent)
@@ -255,13 +238,10 @@ void TpgxOptionsEditor::accept()
 
 void TpgxOptionsEditor::pickColor(int &color, QFrame *swatch)
 {
-    const ColorPicker &picker = colorPicker();
-    const QColor initial = pgx::views::toQColor(color);
-    const std::optional<QColor> chosen
-        = picker ? picker(initial, this) : pickWithDialog(initial, this);
-    if (!chosen || !chosen->isValid())
+    QColor chosen = pgx::views::toQColor(color);
+    if (!pgx::UserPrompts::current().askColour(chosen) || !chosen.isValid())
         return;
-    color = chosen->red() | (chosen->green() << 8) | (chosen->blue() << 16);
+    color = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
     paintSwatch(swatch, color);
 }
 

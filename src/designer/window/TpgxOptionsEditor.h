@@ -34,12 +34,6 @@ public:
     TpgxOptionsEditor(pgx::designer::DesignerOptions &options, bool showStartupOption,
                       QWidget *parent = nullptr);
 
-    // Picks a colour starting from `initial`; nothing when cancelled. The
-    // program's opens the colour dialog; tests put their own.
-    using ColorPicker
-        = std::function<std::optional<QColor>(const QColor &initial, QWidget *parent)>;
-    static void setColorPicker(ColorPicker picker);
-
     void accept() override;
 
 private:
