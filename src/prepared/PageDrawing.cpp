@@ -39,8 +39,7 @@ private:
 void TpgxPreviewPages::drawPage(int index, QPainter *canvas, double scaleX, double scaleY,
                                 double offsetX, double offsetY, bool onPrinter, int copyNumber)
 {
-    drawPage(getPage(index), index, canvas, scaleX, scaleY, offsetX, offsetY, onPrinter,
-             copyNumber);
+    drawPage(page(index), index, canvas, scaleX, scaleY, offsetX, offsetY, onPrinter, copyNumber);
 }
 
 void TpgxPreviewPages::drawPage(TpgxReportPage *page, int index, QPainter *canvas, double scaleX,

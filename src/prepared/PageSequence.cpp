@@ -43,12 +43,12 @@ void PageSequence::schedule()
     // The node is read in here, as the store's file belongs to this thread;
     // a fault reading it is the fault of this page, told when it is asked for.
     std::packaged_task<std::unique_ptr<TpgxReportPage>(pgx::TpgxXMLItem *)> task(
-        [pages = &m_pages](pgx::TpgxXMLItem *node) { return pages->buildPage(node); });
+        [builder = &m_pages.m_builder](pgx::TpgxXMLItem *node) { return builder->build(node); });
     p.built = task.get_future();
     pgx::TpgxXMLItem *node = nullptr;
     try {
-        p.unload = !m_pages.pagesNode()->items(p.index)->inMemory();
-        node = m_pages.pageNode(p.index);
+        p.unload = !m_pages.m_file.pagesNode()->items(p.index)->inMemory();
+        node = m_pages.m_file.pageNode(p.index);
     } catch (...) {
         std::promise<std::unique_ptr<TpgxReportPage>> failed;
         p.built = failed.get_future();
@@ -65,7 +65,7 @@ void PageSequence::release(const Pending &pending)
     m_pages.m_nodeInUse = nullptr;
     if (!pending.unload)
         return;
-    pgx::TpgxXMLItem *node = m_pages.pagesNode()->items(pending.index);
+    pgx::TpgxXMLItem *node = m_pages.m_file.pagesNode()->items(pending.index);
     // Nothing changed it since it was read: it goes without being written.
     if (node && node->swappable() && node->inMemory())
         node->clear();
@@ -88,7 +88,7 @@ TpgxReportPage *PageSequence::next()
     ++m_position;
     if (pending.fromCache) {
         schedule();
-        return m_pages.getPage(pending.index);
+        return m_pages.page(pending.index);
     }
     if (!pending.built.valid()) {   // an index out of range
         schedule();

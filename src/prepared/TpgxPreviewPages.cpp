@@ -13,6 +13,8 @@
 #include "report/views/TpgxPictureView.h"
 
 using pgx::TpgxXMLItem;
+using pgx::prepared::PageBuilder;
+using pgx::prepared::PreparedFile;
 
 namespace {
 
@@ -50,19 +52,13 @@ bool hasAttr(const TpgxXMLItem &item, QByteArrayView name)
 }   // namespace
 
 TpgxPreviewPages::TpgxPreviewPages(TpgxReport *report)
-    : m_report(report), m_doc(std::make_unique<pgx::TpgxXMLDocument>()),
-      m_outline([this] { return node("outline"); }, [this] { return m_currentPage; })
-{
-    m_doc->root()->setName("preparedreport");
-    m_doc->setIndented(true);
-}
+    : m_report(report), m_file(report, m_sourcePages, m_dictionary, m_pictures),
+      m_builder(m_dictionary, m_sourcePages, m_pictures,
+                [this](const QString &message) { addError(message); }),
+      m_outline([this] { return m_file.node("outline"); }, [this] { return m_currentPage; })
+{ }
 
 TpgxPreviewPages::~TpgxPreviewPages() = default;
-
-TpgxXMLItem *TpgxPreviewPages::node(QByteArrayView name)
-{
-    return m_doc->root()->findItem(name);
-}
 
 void TpgxPreviewPages::addError(const QString &message)
 {
@@ -77,11 +73,66 @@ QStringList TpgxPreviewPages::errors() const
     return m_errors;
 }
 
+// --- files -------------------------------------------------------------------
+
+bool TpgxPreviewPages::isPreparedObjectClass(const QString &className)
+{
+    return PageBuilder::isPreparedObjectClass(className);
+}
+
+QString TpgxPreviewPages::saveToStream(QIODevice &stream)
+{
+    return m_file.save(stream);
+}
+
+QString TpgxPreviewPages::saveToFile(const QString &fileName)
+{
+    return m_file.save(fileName);
+}
+
+bool TpgxPreviewPages::loadFromFile(const QString &fileName)
+{
+    m_errorString = adopt(PreparedFile::read(fileName, m_report));
+    return m_errorString.isEmpty();
+}
+
+QString TpgxPreviewPages::loadFromStream(QIODevice &stream)
+{
+    m_errorString = adopt(PreparedFile::read(stream, m_report));
+    return m_errorString;
+}
+
+QString TpgxPreviewPages::adopt(PreparedFile::Loaded loaded)
+{
+    if (!loaded.document)
+        return loaded.failure;
+    clear();
+    m_file.adopt(std::move(loaded.document));
+    m_sourcePages = std::move(loaded.sourcePages);
+    for (int i = 0; i < int(m_sourcePages.size()); ++i) {
+        TpgxReportPage *page = m_sourcePages[size_t(i)].get();
+        m_sourceIndexOf.insert(page, i);
+        pgx::TpgxXMLSerializer serializer;
+        serializer.setOwner(page);
+        for (TpgxComponent *object : page->allObjects())
+            m_builder.setDescription(object, serializer.objectToLine(object));
+    }
+    for (const QString &alias : loaded.dictionary.aliases()) {
+        const TpgxDictionary::Entry *entry = loaded.dictionary.find(alias);
+        m_dictionary.addAlias(alias, entry->sourcePath, entry->copy);
+    }
+    m_pictures = std::move(loaded.pictures);
+    m_errors = loaded.errors;
+    m_currentPage = count() - 1;
+    m_outline.levelRoot();
+    return QString();
+}
+
 // --- the run -----------------------------------------------------------------
 
 void TpgxPreviewPages::beginRun()
 {
-    m_doc->setTempDir(m_report->engineOptions()->tempDir);
+    m_file.document().setTempDir(m_report->engineOptions()->tempDir);
     m_firstPageOfReport = count();
 }
 
@@ -95,10 +146,9 @@ void TpgxPreviewPages::clear()
 {
     dropPageCache();
     m_sourcePages.clear();
-    m_descriptions.clear();
-    m_parsedDescriptions.clear();
+    m_builder.clear();
     m_sourceIndexOf.clear();
-    m_doc->clear();
+    m_file.document().clear();
     m_dictionary.clear();
     m_pictures.clear();
     {
@@ -153,7 +203,6 @@ void TpgxPreviewPages::cacheDescriptions(TpgxReportPage *copy, int sourceIndex,
         = original ? original->allObjects() : QList<TpgxComponent *>();
     pgx::TpgxXMLSerializer serializer;
     serializer.setOwner(copy);
-    const QString pathPrefix = QStringLiteral("Page%1.").arg(sourceIndex);
     for (qsizetype i = 0; i < copies.size(); ++i) {
         TpgxComponent *object = copies[i];
         if (auto *view = qobject_cast<TpgxView *>(object)) {
@@ -162,9 +211,8 @@ void TpgxPreviewPages::cacheDescriptions(TpgxReportPage *copy, int sourceIndex,
         }
         const TpgxComponent *from = i < originals.size() ? originals[i] : nullptr;
         if (original)
-            m_dictionary.add(pathPrefix + object->name(), object, from);
-        m_descriptions.insert(object, serializer.objectToLine(object));
-        m_parsedDescriptions.remove(object);
+            m_dictionary.add(PreparedFile::sourcePath(sourceIndex, object->name()), object, from);
+        m_builder.setDescription(object, serializer.objectToLine(object));
     }
 }
 
@@ -173,14 +221,14 @@ void TpgxPreviewPages::beginPass(bool lastPassOfTwo)
     m_lastPassOfTwo = lastPassOfTwo;
     m_firstPage = count() - 1;
     if (m_firstPage >= 0)
-        m_firstObject = pageNode(m_firstPage)->count();
+        m_firstObject = m_file.pageNode(m_firstPage)->count();
     closeLogicalRun();
 }
 
 void TpgxPreviewPages::clearFirstPass()
 {
     dropPageCache();
-    TpgxXMLItem *root = m_doc->root();
+    TpgxXMLItem *root = m_file.root();
     if (m_firstPage == -1) {
         for (int i = root->count() - 1; i >= 0; --i) {
             const QByteArray &name = root->items(i)->name();
@@ -188,11 +236,11 @@ void TpgxPreviewPages::clearFirstPass()
                 delete root->items(i);
         }
     } else {
-        TpgxXMLItem *pages = pagesNode();
+        TpgxXMLItem *pages = m_file.pagesNode();
         while (pages->count() > m_firstPage + 1)
             delete pages->items(pages->count() - 1);
         markPageChanged(m_firstPage);
-        TpgxXMLItem *first = pageNode(m_firstPage);
+        TpgxXMLItem *first = m_file.pageNode(m_firstPage);
         while (first->count() > m_firstObject)
             delete first->items(first->count() - 1);
     }
@@ -204,38 +252,14 @@ void TpgxPreviewPages::clearFirstPass()
 
 int TpgxPreviewPages::count() const
 {
-    const int at = m_doc->root()->find("previewpages");
-    return at < 0 ? 0 : m_doc->root()->items(at)->count();
-}
-
-TpgxXMLItem *TpgxPreviewPages::pageNode(int index)
-{
-    TpgxXMLItem *item = pagesNode()->items(index);
-    if (item && !item->inMemory()) {
-        const pgx::TpgxXMLResult result = m_doc->swapIn(item);
-        if (!result)
-            throw pgx::Error(result.description());
-    }
-    return item;
-}
-
-void TpgxPreviewPages::swapOutBefore(int last)
-{
-    TpgxXMLItem *pages = pagesNode();
-    for (int i = last - 1; i >= 0; --i) {
-        TpgxXMLItem *item = pages->items(i);
-        if (!item->swappable() || !item->inMemory())
-            break;
-        if (!m_doc->swapOut(item))
-            break;
-    }
+    return m_file.pageCount();
 }
 
 void TpgxPreviewPages::addPage(TpgxReportPage *page)
 {
     const TpgxEngineOptions *options = m_report->engineOptions();
     if (options->useFileCache && m_addedSize > qint64(options->maxMemSize) * 1048576) {
-        swapOutBefore(count() - 1);
+        m_file.swapOutBefore(count() - 1);
         m_addedSize = 0;
     }
     ++m_currentPage;
@@ -245,8 +269,8 @@ void TpgxPreviewPages::addPage(TpgxReportPage *page)
         addSourcePage(page);
     // The first two pages always stay in memory.
     const bool swappable = count() >= 2;
-    TpgxXMLItem *item = pagesNode()->add();
-    item->setName("page" + QByteArray::number(m_sourceIndexOf.value(page)));
+    TpgxXMLItem *item = m_file.pagesNode()->add();
+    item->setName(PageBuilder::pageNodeName(m_sourceIndexOf.value(page)));
     item->setSwappable(swappable);
     m_addAction = AddAction::WriteOver;
     m_currentPage = count() - 1;
@@ -256,7 +280,7 @@ void TpgxPreviewPages::addPage(TpgxReportPage *page)
 void TpgxPreviewPages::addObject(TpgxComponent *object)
 {
     markPageChanged(m_currentPage);
-    TpgxXMLItem *page = pageNode(m_currentPage);
+    TpgxXMLItem *page = m_file.pageNode(m_currentPage);
     if (!page)
         throw pgx::Error(QStringLiteral("There is no page to add %1 to").arg(object->name()));
     PictureCacheScope pictures(this);
@@ -315,7 +339,7 @@ double TpgxPreviewPages::sourceValue(const TpgxXMLItem &objectNode, QByteArrayVi
 bool TpgxPreviewPages::bandOnCurrentPage(const TpgxComponent *band) const
 {
     auto *self = const_cast<TpgxPreviewPages *>(this);
-    const TpgxXMLItem *page = self->pageNode(m_currentPage);
+    const TpgxXMLItem *page = self->m_file.pageNode(m_currentPage);
     if (!page)
         return false;
     QString alias = m_dictionary.aliasOf(band);
@@ -338,13 +362,13 @@ bool TpgxPreviewPages::bandOnCurrentPage(const TpgxComponent *band) const
 
 int TpgxPreviewPages::currentPosition() const
 {
-    const TpgxXMLItem *page = const_cast<TpgxPreviewPages *>(this)->pageNode(m_currentPage);
+    const TpgxXMLItem *page = const_cast<TpgxPreviewPages *>(this)->m_file.pageNode(m_currentPage);
     return page ? page->count() : 0;
 }
 
 double TpgxPreviewPages::lowestBandBottom() const
 {
-    const TpgxXMLItem *page = const_cast<TpgxPreviewPages *>(this)->pageNode(m_currentPage);
+    const TpgxXMLItem *page = const_cast<TpgxPreviewPages *>(this)->m_file.pageNode(m_currentPage);
     double lowest = 0;
     for (int i = 0; page && i < page->count(); ++i) {
         const TpgxXMLItem &item = *page->items(i);
@@ -360,22 +384,22 @@ double TpgxPreviewPages::lowestBandBottom() const
 void TpgxPreviewPages::cutObjects(int fromIndex)
 {
     markPageChanged(m_currentPage);
-    TpgxXMLItem *page = pageNode(m_currentPage);
+    TpgxXMLItem *page = m_file.pageNode(m_currentPage);
     if (!page)
         return;
-    TpgxXMLItem *cut = node("cutted");
+    TpgxXMLItem *cut = m_file.node("cutted");
     while (page->count() > std::max(fromIndex, 0))
         cut->addItem(page->items(std::max(fromIndex, 0)));
 }
 
 void TpgxPreviewPages::pasteObjects(double x, double y)
 {
-    const int at = m_doc->root()->find("cutted");
+    const int at = m_file.root()->find("cutted");
     if (at < 0)
         return;
-    std::unique_ptr<TpgxXMLItem> cut(m_doc->root()->items(at));
+    std::unique_ptr<TpgxXMLItem> cut(m_file.root()->items(at));
     markPageChanged(m_currentPage);
-    TpgxXMLItem *page = pageNode(m_currentPage);
+    TpgxXMLItem *page = m_file.pageNode(m_currentPage);
     if (!page || cut->count() == 0)
         return;
     // A missing "l" or "t" is the source object's, not 0: a band that kept
@@ -395,7 +419,7 @@ void TpgxPreviewPages::pasteObjects(double x, double y)
 void TpgxPreviewPages::setChildProp(int objectIndex, int childIndex, QByteArrayView name,
                                     const QByteArray &value)
 {
-    TpgxXMLItem *page = pageNode(m_currentPage);
+    TpgxXMLItem *page = m_file.pageNode(m_currentPage);
     TpgxXMLItem *object = page && objectIndex >= 0 && objectIndex < page->count()
         ? page->items(objectIndex)
         : nullptr;
@@ -409,7 +433,7 @@ void TpgxPreviewPages::setChildProp(int objectIndex, int childIndex, QByteArrayV
 
 void TpgxPreviewPages::addAnchor(const QString &text, double curY)
 {
-    TpgxXMLItem *item = node("anchors")->add();
+    TpgxXMLItem *item = m_file.node("anchors")->add();
     item->setName("item");
     item->setProp("text", text.toUtf8());
     item->setProp("page", QByteArray::number(m_currentPage));
@@ -418,10 +442,10 @@ void TpgxPreviewPages::addAnchor(const QString &text, double curY)
 
 int TpgxPreviewPages::findAnchor(const QString &text) const
 {
-    const int at = m_doc->root()->find("anchors");
+    const int at = m_file.root()->find("anchors");
     if (at < 0)
         return -1;
-    const TpgxXMLItem *anchors = m_doc->root()->items(at);
+    const TpgxXMLItem *anchors = m_file.root()->items(at);
     for (int i = anchors->count() - 1; i >= 0; --i)
         if (QString::fromUtf8(anchors->items(i)->prop("text")).compare(text, Qt::CaseInsensitive)
             == 0)
@@ -434,7 +458,7 @@ int TpgxPreviewPages::anchorPage(const QString &text) const
     const int i = findAnchor(text);
     if (i < 0)
         return 1;
-    const TpgxXMLItem *anchors = m_doc->root()->items(m_doc->root()->find("anchors"));
+    const TpgxXMLItem *anchors = m_file.root()->items(m_file.root()->find("anchors"));
     return anchors->items(i)->prop("page").toInt() + 1;
 }
 
@@ -443,19 +467,19 @@ int TpgxPreviewPages::anchorTop(const QString &text) const
     const int i = findAnchor(text);
     if (i < 0)
         return 0;
-    const TpgxXMLItem *anchors = m_doc->root()->items(m_doc->root()->find("anchors"));
+    const TpgxXMLItem *anchors = m_file.root()->items(m_file.root()->find("anchors"));
     return anchors->items(i)->prop("top").toInt();
 }
 
 int TpgxPreviewPages::anchorCount() const
 {
-    const int at = m_doc->root()->find("anchors");
-    return at < 0 ? 0 : m_doc->root()->items(at)->count();
+    const int at = m_file.root()->find("anchors");
+    return at < 0 ? 0 : m_file.root()->items(at)->count();
 }
 
 void TpgxPreviewPages::shiftAnchors(int index, int newTop)
 {
-    TpgxXMLItem *anchors = node("anchors");
+    TpgxXMLItem *anchors = m_file.node("anchors");
     const TpgxXMLItem *next = anchors->items(index + 1);
     if (!next)
         return;
@@ -474,7 +498,7 @@ void TpgxPreviewPages::nextLogicalPage()
     if (m_lastPassOfTwo)
         return;
     ++m_logicalCounter;
-    TpgxXMLItem *item = node("logicalpagenumbers")->add();
+    TpgxXMLItem *item = m_file.node("logicalpagenumbers")->add();
     item->setName("page");
     item->setProp("n", QByteArray::number(m_logicalCounter));
 }
@@ -485,7 +509,7 @@ void TpgxPreviewPages::closeLogicalRun()
     // wipe the total the previous run gave its last page.
     if (m_lastPassOfTwo || m_logicalCounter == 0)
         return;
-    TpgxXMLItem *numbers = node("logicalpagenumbers");
+    TpgxXMLItem *numbers = m_file.node("logicalpagenumbers");
     for (int i = m_currentPage; i >= std::max(m_firstPage, 0); --i) {
         TpgxXMLItem *item = numbers->items(i);
         if (!item)
@@ -499,15 +523,15 @@ void TpgxPreviewPages::closeLogicalRun()
 
 int TpgxPreviewPages::logicalPageNumber() const
 {
-    const int at = m_doc->root()->find("logicalpagenumbers");
-    const TpgxXMLItem *item = at < 0 ? nullptr : m_doc->root()->items(at)->items(m_currentPage);
+    const int at = m_file.root()->find("logicalpagenumbers");
+    const TpgxXMLItem *item = at < 0 ? nullptr : m_file.root()->items(at)->items(m_currentPage);
     return item ? item->prop("n").toInt() : m_currentPage - m_firstPageOfReport + 1;
 }
 
 int TpgxPreviewPages::logicalTotalPages(int totalPages) const
 {
-    const int at = m_doc->root()->find("logicalpagenumbers");
-    const TpgxXMLItem *item = at < 0 ? nullptr : m_doc->root()->items(at)->items(m_currentPage);
+    const int at = m_file.root()->find("logicalpagenumbers");
+    const TpgxXMLItem *item = at < 0 ? nullptr : m_file.root()->items(at)->items(m_currentPage);
     return item ? item->prop("t").toInt() : totalPages - m_firstPageOfReport;
 }
 

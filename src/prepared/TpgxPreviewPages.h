@@ -1,6 +1,8 @@
 #pragma once
 
 #include "persist/XMLDocument.h"
+#include "prepared/PageBuilder.h"
+#include "prepared/PreparedFile.h"
 #include "prepared/TpgxDictionary.h"
 #include "prepared/TpgxOutline.h"
 
@@ -15,7 +17,7 @@
 #include <vector>
 
 namespace pgx {
-class ParsedObjectLine;
+class TpgxXMLItem;
 }
 
 class QIODevice;
@@ -25,22 +27,12 @@ class TpgxPicture;
 class TpgxReport;
 class TpgxReportPage;
 
-// The prepared pages of a report run, held as one XML document:
-// "previewpages" (one node per page, each object a node named by its alias
-// holding only what differs from its source copy), "sourcepages",
-// "dictionary", "outline", "anchors", "logicalpagenumbers", "report",
-// "picturecache" and, while a keep moves objects, "cutted". The engine fills
-// it page by page; the preview, printing and export build pages back as
-// object trees (getPage) and draw them (drawPage); .pgp files are this
-// document.
-//
-// Building a page: a "pageN" node gives a page assigned from source page N
-// and objects made from the source object's description (parsed once per
-// source object) plus the node's attributes, the later winning. An object
-// without a source (made by a script or the engine), and a page edited in
-// the preview or taken from another store, is a full serialization named
-// by its class. A prepared page makes only bands and views: any other class
-// a damaged file names there is an unknown object, at load and at build.
+// The prepared pages of a report run, held as one XML document
+// (PreparedFile: its layout, the file cache, .pgp files): one node per
+// page, each object a node named by its alias holding only what differs
+// from its source copy. The engine fills it page by page; the preview,
+// printing and export build pages back as object trees (page(), through
+// PageBuilder) and draw them (drawPage).
 //
 // Memory: built pages stay in the page cache (PreviewOptions.PagesInCache,
 // most recently used first). With EngineOptions.UseFileCache, once the XML
@@ -55,6 +47,11 @@ class TpgxReportPage;
 // clip are skipped; even pages of a page with MirrorMargins swap the
 // margins. A PDF page drawn at offset 0 is the paper and gets no clip (Qt's
 // PDF engine would write the clip path again after each painter restore).
+//
+// Threads: a PageSequence builds pages through the builder on its own thread
+// while this one may ask for pages; the builder locks what both share, the
+// errors have their lock, and the page cache leaves alone the node in use.
+// Everything else belongs to the store's thread.
 class TpgxPreviewPages
 {
 public:
@@ -68,7 +65,7 @@ public:
 
     TpgxReport *report() const { return m_report; }
     TpgxOutline &outline() { return m_outline; }
-    pgx::TpgxXMLDocument &document() { return *m_doc; }
+    pgx::TpgxXMLDocument &document() { return m_file.document(); }
 
     // --- the run ------------------------------------------------------------
     void beginRun();
@@ -143,7 +140,7 @@ public:
     // Page `index` built as an object tree, owned by the page cache (valid
     // until the cache lets it go or the store changes); null for an index
     // out of range.
-    TpgxReportPage *getPage(int index);
+    TpgxReportPage *page(int index);
     // In whole report units; (0, 0) for an invalid index.
     QSize pageSize(int index);
     void addEmptyPage(int index);
@@ -154,7 +151,7 @@ public:
     // Lets every built page go: printing does it after each sheet, so that
     // a report of any length prints with one page held as objects.
     void dropPageCache();
-    // True while the engine fills the store: getPage then always builds.
+    // True while the engine fills the store: page() then always builds.
     void setEngineRunning(bool on);
 
     // Draws page `index` at the scale and offset (device pixels). Not on the
@@ -199,40 +196,26 @@ private:
         bool unchangedFromStore = false;
     };
 
-    QString load(std::unique_ptr<QIODevice> stream);
-    pgx::TpgxXMLItem *node(QByteArrayView name);
-    pgx::TpgxXMLItem *pagesNode() { return node("previewpages"); }
-    pgx::TpgxXMLItem *pageNode(int index);
+    // Takes what PreparedFile::read gave; its failure when there is one.
+    QString adopt(pgx::prepared::PreparedFile::Loaded loaded);
     void addObjectNode(pgx::TpgxXMLItem *parent, TpgxComponent *object, int depth);
     const TpgxComponent *sourceOf(const pgx::TpgxXMLItem &objectNode) const;
     double sourceValue(const pgx::TpgxXMLItem &objectNode, QByteArrayView name) const;
-    std::unique_ptr<TpgxReportPage> buildPage(pgx::TpgxXMLItem *pageItem);
-    void buildObjects(const pgx::TpgxXMLItem &parentItem, TpgxComponent *parent, int depth);
-    const pgx::ParsedObjectLine &parsedDescription(const TpgxComponent *source);
-    void swapOutBefore(int last);
     void markPageChanged(int index);
     void addError(const QString &message);
-    void writeSettings();
-    void writeSourcePages();
-    void writeDictionary();
-    void writePictures();
     void cacheDescriptions(TpgxReportPage *copy, int sourceIndex, TpgxReportPage *original);
 
     TpgxReport *m_report;
-    std::unique_ptr<pgx::TpgxXMLDocument> m_doc;
-    TpgxOutline m_outline;
     TpgxDictionary m_dictionary;
     std::vector<std::unique_ptr<TpgxReportPage>> m_sourcePages;
+    std::vector<QByteArray> m_pictures;   // saved picture data
+    // Both read the three above; the file writes them on saving.
+    pgx::prepared::PreparedFile m_file;
+    pgx::prepared::PageBuilder m_builder;
+    TpgxOutline m_outline;
     // Template pages and their copies -> index of the source page.
     QHash<const TpgxComponent *, int> m_sourceIndexOf;
-    // Each source copy's one-line description (class and all properties).
-    QHash<const TpgxComponent *, QByteArray> m_descriptions;
-    // The same, parsed on first use: every page builds its objects from them.
-    QHash<const TpgxComponent *, std::shared_ptr<const pgx::ParsedObjectLine>> m_parsedDescriptions;
-    QMutex m_parsedLock;   // a PageSequence builds pages on its own thread
-    QMutex m_sourceLock;
-    const pgx::TpgxXMLItem *m_nodeInUse = nullptr;   // by that thread
-    std::vector<QByteArray> m_pictures;              // saved picture data
+    const pgx::TpgxXMLItem *m_nodeInUse = nullptr;   // by a PageSequence's thread
     std::list<CachedPage> m_pageCache;               // most recently used first
     int m_currentPage = -1;
     AddAction m_addAction = AddAction::Append;
@@ -245,5 +228,5 @@ private:
     bool m_engineRunning = false;
     QString m_errorString;
     QStringList m_errors;
-    mutable QMutex m_errorsLock;
+    mutable QMutex m_errorsLock;   // the builder adds errors from its thread too
 };

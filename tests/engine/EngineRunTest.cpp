@@ -50,7 +50,7 @@ TEST_F(Engine, RowsBreakToNewPagesByFreeSpace)
             r.band<TpgxPageFooter>(QStringLiteral("PageFooter1"), 200, c.footer);
         ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
         EXPECT_EQ(bandsPerPage(r.pages, QStringLiteral("MasterData1")), c.rowsPerPage);
-        const TpgxReportPage *second = r.pages.getPage(1);
+        const TpgxReportPage *second = r.pages.page(1);
         ASSERT_TRUE(second);
         const TpgxComponent *firstRow = nullptr;
         for (const TpgxComponent *band : second->objects())
@@ -90,7 +90,7 @@ TEST_F(Engine, PageNumbersInOneAndTwoPasses)
         ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
         ASSERT_EQ(r.pages.count(), 3);
         auto *memo = qobject_cast<TpgxMemoView *>(
-            r.pages.getPage(0)->findObject(QStringLiteral("Numbers")));
+            r.pages.page(0)->findObject(QStringLiteral("Numbers")));
         ASSERT_TRUE(memo);
         // What drawing the page does to the deferred totals.
         memo->applyPreparedPageMacros(r.pages.count(), 0);

@@ -17,7 +17,7 @@ QString dumpPages(TpgxPreviewPages &pages)
 {
     QString out;
     for (int i = 0; i < pages.count(); ++i) {
-        const TpgxReportPage *page = pages.getPage(i);
+        const TpgxReportPage *page = pages.page(i);
         out += QStringLiteral("page %1 (%2 x %3)\n")
                    .arg(i + 1)
                    .arg(number(page->width()))
@@ -59,7 +59,7 @@ QList<int> bandsPerPage(TpgxPreviewPages &pages, const QString &name)
     QList<int> counts;
     for (int i = 0; i < pages.count(); ++i) {
         int n = 0;
-        for (const TpgxComponent *band : pages.getPage(i)->objects())
+        for (const TpgxComponent *band : pages.page(i)->objects())
             n += band->name() == name;
         counts.append(n);
     }

@@ -215,7 +215,7 @@ TEST_F(Groups, DrillDownHeadersCarryTheirGroupNumber)
     r.report.toggleDrillGroup(QStringLiteral("GroupHeader1.3"));   // closed again
     ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
     QList<int> tags;
-    for (const TpgxComponent *band : r.pages.getPage(0)->objects())
+    for (const TpgxComponent *band : r.pages.page(0)->objects())
         if (band->name() == QLatin1String("GroupHeader1"))
             tags.append(band->tag());
     EXPECT_EQ(tags, (QList<int>{1, 2, 3}));
@@ -250,7 +250,7 @@ TEST_F(Groups, FooterOfASourceThatCannotGoBackSeesTheNextRecord)
     EngineReport::memo(footer, QStringLiteral("Seen"), QStringLiteral("[Rows.\"G\"]"));
     ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
     QStringList seen;
-    const TpgxReportPage *page = r.pages.getPage(0);
+    const TpgxReportPage *page = r.pages.page(0);
     for (const TpgxComponent *band : page->objects())
         if (band->name() == QLatin1String("GroupFooter1"))
             seen.append(

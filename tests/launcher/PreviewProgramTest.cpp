@@ -114,7 +114,7 @@ TEST(PreviewProgram, ClickingADrillDownHeaderUnfoldsItsGroup)
     EXPECT_FALSE(p.find(QStringLiteral("Line 1"), true, true));   // folded
 
     // Where the first group header lies in the window.
-    TpgxReportPage *page = pages.getPage(0);
+    TpgxReportPage *page = pages.page(0);
     TpgxGroupHeader *built = nullptr;
     for (TpgxComponent *object : page->allObjects())
         if ((built = qobject_cast<TpgxGroupHeader *>(object)))

@@ -41,7 +41,7 @@ TEST(BarcodeScript, ScriptsNameTheSymbologiesAndRowsKeepTheirText)
     ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
 
     QList<QPair<TpgxBarcodeType, QString>> printed;
-    for (const TpgxComponent *band : r.pages.getPage(0)->objects())
+    for (const TpgxComponent *band : r.pages.page(0)->objects())
         for (const TpgxComponent *object : band->objects())
             if (const auto *view = qobject_cast<const TpgxBarCodeView *>(object))
                 printed.append({view->barType(), view->text()});
@@ -81,7 +81,7 @@ TEST(BarcodeScript, RowsArePlacedAndMeasuredAtThePrintedSize)
         QRectF tall, right;
     };
     QList<Placed> placed;
-    for (const TpgxComponent *band : r.pages.getPage(0)->objects()) {
+    for (const TpgxComponent *band : r.pages.page(0)->objects()) {
         Placed p{band->top(), band->height(), {}, {}};
         for (const TpgxComponent *object : band->objects()) {
             const QRectF bounds(object->left(), object->top(), object->width(), object->height());

@@ -41,7 +41,7 @@ TEST(PageSequence, GivesThePagesTheCacheBuildsInListOrderAndLeavesTheFileCacheAl
     const auto places = [&r] { return pageOffsets(r.store); };
     QList<QByteArray> expected;
     for (int i = 0; i < 6; ++i)
-        expected << described(r.store.getPage(i));
+        expected << described(r.store.page(i));
     r.store.dropPageCache();
     const QList<qint64> before = places();
     ASSERT_GE(before[2], 0);   // some pages live in the file
@@ -83,7 +83,7 @@ TEST(PageSequence, PagesAskedOfTheStoreMeanwhileLeaveTheBuilderItsNode)
     r.run(8, 2);
     QList<QByteArray> expected;
     for (int i = 0; i < 8; ++i)
-        expected << described(r.store.getPage(i));
+        expected << described(r.store.page(i));
     r.store.dropPageCache();
     for (int round = 0; round < 20; ++round) {
         PageSequence sequence(r.store, {2, 3, 4, 5, 6, 7});
@@ -91,8 +91,8 @@ TEST(PageSequence, PagesAskedOfTheStoreMeanwhileLeaveTheBuilderItsNode)
             TpgxReportPage *page = sequence.next();
             ASSERT_TRUE(page) << i;
             EXPECT_EQ(described(page), expected[i]) << i;
-            ASSERT_TRUE(r.store.getPage(i + 1 < 8 ? i + 1 : 0));
-            ASSERT_TRUE(r.store.getPage((i + 3) % 8));
+            ASSERT_TRUE(r.store.page(i + 1 < 8 ? i + 1 : 0));
+            ASSERT_TRUE(r.store.page((i + 3) % 8));
         }
     }
 }
@@ -145,7 +145,7 @@ TEST(PageSequence, PagesInTheCacheComeFromTheCache)
 {
     PreparedReport r;
     r.run(3, 1);
-    TpgxReportPage *cached = r.store.getPage(1);
+    TpgxReportPage *cached = r.store.page(1);
     builtObject<TpgxMemoView>(cached, QStringLiteral("Name"))->setText(QStringLiteral("edited"));
     PageSequence sequence(r.store, {0, 1, 2});
     EXPECT_NE(sequence.next(), cached);

@@ -4,6 +4,7 @@
 #include "PreparedTestSupport.h"
 
 #include "persist/XMLItem.h"
+#include "prepared/PreparedFile.h"
 #include "report/root/ReportOptions.h"
 #include "report/views/SamplePictures.h"
 #include "report/views/TpgxPictureView.h"
@@ -72,8 +73,8 @@ TEST(PreparedFile, LoadingReproducesPagesOutlineAnchorsAndNumbers)
     EXPECT_EQ(report.reportOptions()->name, QStringLiteral("Orders & \"totals\""));
     ASSERT_EQ(loaded.count(), 3);
     for (int i = 0; i < 3; ++i) {
-        TpgxReportPage *a = r.store.getPage(i);
-        TpgxReportPage *b = loaded.getPage(i);
+        TpgxReportPage *a = r.store.page(i);
+        TpgxReportPage *b = loaded.page(i);
         ASSERT_TRUE(a && b);
         const QList<TpgxComponent *> objectsA = a->allObjects();
         const QList<TpgxComponent *> objectsB = b->allObjects();
@@ -123,7 +124,7 @@ TEST(PreparedFile, SavingOverTheFileItWasLoadedFromKeepsThePagesStillInIt)
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);
-    auto *memo = builtObject<TpgxMemoView>(loaded.getPage(2), QStringLiteral("Name"));
+    auto *memo = builtObject<TpgxMemoView>(loaded.page(2), QStringLiteral("Name"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->memo().value(0), QStringLiteral("Row 5"));
 }
@@ -206,7 +207,7 @@ TEST(PreparedFile, UnknownNamesOnPagesAreErrorsNotCrashes)
         EXPECT_TRUE(r.store.errors().contains(QLatin1String(c.error)))
             << c.what << ": " << r.store.errors().join(u'|').toStdString();
         // Building skips what cannot be built.
-        r.store.getPage(0);
+        r.store.page(0);
         QImage image(50, 50, QImage::Format_RGB32);
         QPainter painter(&image);
         r.store.drawPage(0, &painter, 0.1, 0.1, 0, 0);
@@ -236,9 +237,74 @@ TEST(PreparedFile, PicturesGoThroughTheCache)
     in.setData(buffer.data());
     in.open(QIODevice::ReadOnly);
     ASSERT_EQ(loaded.loadFromStream(in), QString());
-    auto *built = builtObject<TpgxPictureView>(loaded.getPage(0), QStringLiteral("Logo"));
+    auto *built = builtObject<TpgxPictureView>(loaded.page(0), QStringLiteral("Logo"));
     ASSERT_TRUE(built);
     EXPECT_EQ(built->picture()->graphicData(), encoded(sampleImage(), "PNG"));
+}
+
+// The dictionary names each source object by page and name; a path that
+// does not parse names no object (page -1), so a damaged file cannot reach
+// a wrong page.
+TEST(PreparedFile, SourcePathsNameThePageAndTheObject)
+{
+    using prepared::PreparedFile;
+    const std::pair<const char *, std::pair<int, QString>> cases[] = {
+        {"Page0.Memo1", {0, "Memo1"}},
+        {"Page12.Band1", {12, "Band1"}},
+        {"Page2.a.b", {2, "a.b"}},   // the first dot ends the page
+        {"Page007.X", {7, "X"}},
+        {"Page.Memo1", {-1, ""}},
+        {"page0.Memo1", {-1, ""}},
+        {"Page0.", {-1, ""}},
+        {"Page0Memo1", {-1, ""}},
+        {"Page-1.X", {-1, ""}},
+        {"", {-1, ""}},
+        {"Page99999999999.X", {-1, "X"}},   // past int: no page
+    };
+    for (const auto &[path, expected] : cases)
+        EXPECT_EQ(PreparedFile::splitSourcePath(QLatin1String(path)), expected) << path;
+    for (const auto &[page, name] : {std::pair{0, "Memo1"}, std::pair{3, "Band 1.x"}}) {
+        const QString path = PreparedFile::sourcePath(page, QLatin1String(name));
+        EXPECT_EQ(PreparedFile::splitSourcePath(path),
+                  std::pair(page, QString(QLatin1String(name))))
+            << path.toStdString();
+    }
+    EXPECT_EQ(PreparedFile::sourcePath(2, QStringLiteral("Memo1")), QStringLiteral("Page2.Memo1"));
+}
+
+// The "report" node: the settings a file takes to the report it is loaded
+// into, written anew on each save.
+TEST(PreparedFile, SettingsNodeCarriesTheReportsOptions)
+{
+    struct Case
+    {
+        const char *what;
+        bool dotMatrix, outlineVisible;
+        int outlineWidth;
+        QString name;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"defaults", false, false, 120, QString(),
+         R"(DotMatrixReport="0" PreviewOptions.OutlineVisible="0" )"
+         R"(PreviewOptions.OutlineWidth="120" ReportOptions.Name="")"},
+        {"all set", true, true, 250, QStringLiteral("Q1 <draft> & \"final\""),
+         R"(DotMatrixReport="1" PreviewOptions.OutlineVisible="1" )"
+         R"(PreviewOptions.OutlineWidth="250" ReportOptions.Name="Q1 &#60;draft&#62; &#38; &#34;final&#34;")"},
+    };
+    for (const Case &c : cases) {
+        TpgxReport report;
+        report.setDotMatrixReport(c.dotMatrix);
+        report.previewOptions()->outlineVisible = c.outlineVisible;
+        report.previewOptions()->outlineWidth = c.outlineWidth;
+        report.reportOptions()->name = c.name;
+        TpgxXMLItem settings;
+        settings.add()->setName("stale");
+        prepared::PreparedFile::writeSettings(&settings, &report);
+        ASSERT_EQ(settings.count(), 1) << c.what;
+        EXPECT_EQ(settings.items(0)->name(), "TpgxReport") << c.what;
+        EXPECT_EQ(settings.items(0)->text(), c.expected) << c.what;
+    }
 }
 
 TEST(PreparedAnchors, FindShiftAndPage)

@@ -110,7 +110,7 @@ TEST(PreviewPages, BandPrintedTwiceGivesTwoNodesOfOneAlias)
     EXPECT_EQ(nodeText(r.store, 0, 1), R"(t="60")");
     EXPECT_EQ(nodeText(r.store, 0, 2), R"(t="80")");
     // Both come back as objects of the one name, each at its own place.
-    TpgxReportPage *page = r.store.getPage(0);
+    TpgxReportPage *page = r.store.page(0);
     ASSERT_TRUE(page);
     QList<double> tops;
     for (TpgxComponent *c : page->objects())
@@ -132,7 +132,7 @@ TEST(PreviewPages, InvisibleObjectsAndObjectsWithoutSourceAreWrittenAsTheyAre)
     ASSERT_EQ(bandNode->count(), 2);   // Name, Made; Amount is not visible
     EXPECT_EQ(bandNode->items(1)->name(), "TpgxMemoView");
     EXPECT_TRUE(bandNode->items(1)->text().startsWith(R"(Name="Made")"));
-    TpgxReportPage *page = r.store.getPage(0);
+    TpgxReportPage *page = r.store.page(0);
     auto *built = builtObject<TpgxMemoView>(page, QStringLiteral("Made"));
     ASSERT_TRUE(built);
     EXPECT_EQ(built->text(), made->text());
@@ -156,7 +156,7 @@ TEST(PreviewPages, CutObjectsPasteAtThePointKeepingTheirPlaces)
     EXPECT_EQ(r.store.currentPosition(), 1);
     r.store.pasteObjects(100, 200);
     EXPECT_EQ(r.store.currentPosition(), 3);
-    TpgxReportPage *page = r.store.getPage(0);
+    TpgxReportPage *page = r.store.page(0);
     QList<QPointF> places;
     for (TpgxComponent *c : page->objects())
         if (c->name() == QLatin1String("Band1"))
@@ -236,24 +236,24 @@ TEST(PreviewPages, EditingPages)
     EXPECT_EQ(r.store.pageSize(-1), QSize());
     EXPECT_EQ(r.store.pageSize(1), QSize());
     EXPECT_EQ(r.store.pageSize(0), QSize(794, 1123));   // A4 in report units
-    EXPECT_FALSE(r.store.getPage(-1));
-    EXPECT_FALSE(r.store.getPage(1));
+    EXPECT_FALSE(r.store.page(-1));
+    EXPECT_FALSE(r.store.page(1));
 
     r.store.addEmptyPage(0);
     ASSERT_EQ(r.store.count(), 2);
     EXPECT_EQ(r.store.document().root()->findItem("previewpages")->items(0)->name(), "page0");
-    EXPECT_EQ(r.store.getPage(0)->objects().size(), 0);
-    EXPECT_GT(r.store.getPage(1)->objects().size(), 0);
+    EXPECT_EQ(r.store.page(0)->objects().size(), 0);
+    EXPECT_GT(r.store.page(1)->objects().size(), 0);
 
     // A page edited in the preview comes back as it was stored.
-    TpgxReportPage *edited = r.store.getPage(1);
+    TpgxReportPage *edited = r.store.page(1);
     builtObject<TpgxMemoView>(edited, QStringLiteral("Name"))->setText(QStringLiteral("edited"));
     r.store.modifyPage(1, edited);
     TpgxXMLItem *pages = r.store.document().root()->findItem("previewpages");
     EXPECT_EQ(pages->items(1)->name(), "TpgxReportPage");
     EXPECT_FALSE(pages->items(1)->swappable());
     EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.getPage(1), QStringLiteral("Name"))->memo().value(0),
+        builtObject<TpgxMemoView>(r.store.page(1), QStringLiteral("Name"))->memo().value(0),
         QStringLiteral("edited"));
 
     r.store.deletePage(0);
@@ -269,7 +269,7 @@ TEST(PreviewPages, PagesOfAnotherReportAreAppendedWhole)
     b.run(1, 3);
     a.store.addPagesOf(b.store);
     ASSERT_EQ(a.store.count(), 3);
-    auto *memo = builtObject<TpgxMemoView>(a.store.getPage(2), QStringLiteral("Name"));
+    auto *memo = builtObject<TpgxMemoView>(a.store.page(2), QStringLiteral("Name"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->memo().value(0), QStringLiteral("Row 1"));
 }
@@ -289,7 +289,7 @@ TEST(PreviewPages, PagesBeyondTheSecondSwapToTheTemporaryFile)
     EXPECT_EQ(inMemory, (QList<bool>{true, true, false, false, true, true}));
     // Built back, swapped out again when the cache lets it go.
     for (int i = 0; i < 6; ++i) {
-        auto *memo = builtObject<TpgxMemoView>(r.store.getPage(i), QStringLiteral("Name"));
+        auto *memo = builtObject<TpgxMemoView>(r.store.page(i), QStringLiteral("Name"));
         ASSERT_TRUE(memo) << i;
         EXPECT_EQ(memo->memo().value(0), QStringLiteral("Row %1").arg(2 * i + 1));
     }
@@ -310,7 +310,7 @@ TEST(PreviewPages, UnchangedPagesAreNotWrittenBackToTheTemporaryFile)
     const auto places = [&r] { return pageOffsets(r.store); };
     const auto buildAll = [&r] {
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(r.store.getPage(i)) << i;
+            ASSERT_TRUE(r.store.page(i)) << i;
     };
     // The first time round, pages that were never out go to the file.
     buildAll();
@@ -322,14 +322,14 @@ TEST(PreviewPages, UnchangedPagesAreNotWrittenBackToTheTemporaryFile)
     EXPECT_EQ(places(), before);
 
     // Page 3 built, then written over while it is cached.
-    ASSERT_TRUE(r.store.getPage(2));
+    ASSERT_TRUE(r.store.page(2));
     r.store.setCurrentPage(2);
     r.printRow(100, QStringLiteral("Added"), QStringLiteral("1"));
-    ASSERT_TRUE(r.store.getPage(0));   // lets page 3 go
+    ASSERT_TRUE(r.store.page(0));   // lets page 3 go
     const QList<qint64> after = places();
     EXPECT_GT(after[2], before[4]);
     EXPECT_EQ(after[3], before[3]);
-    const QList<TpgxComponent *> objects = r.store.getPage(2)->allObjects();
+    const QList<TpgxComponent *> objects = r.store.page(2)->allObjects();
     EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](TpgxComponent *c) {
         auto *memo = qobject_cast<TpgxMemoView *>(c);
         return memo && memo->memo().value(0) == QStringLiteral("Added");
@@ -383,20 +383,20 @@ TEST(PreviewPages, PageCacheKeepsTheMostRecentlyUsedPages)
     PreparedReport r;
     r.report.previewOptions()->pagesInCache = 2;
     r.run(3, 1);
-    TpgxReportPage *first = r.store.getPage(0);
-    EXPECT_EQ(r.store.getPage(0), first);
-    r.store.getPage(1);
-    EXPECT_EQ(r.store.getPage(0), first);   // still cached, now most recent
+    TpgxReportPage *first = r.store.page(0);
+    EXPECT_EQ(r.store.page(0), first);
+    r.store.page(1);
+    EXPECT_EQ(r.store.page(0), first);   // still cached, now most recent
     // An edit made to a cached page is what the next caller sees...
     builtObject<TpgxMemoView>(first, QStringLiteral("Name"))->setText(QStringLiteral("x"));
     EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.getPage(0), QStringLiteral("Name"))->memo().value(0),
+        builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
         QStringLiteral("x"));
     // ...until two other pages pushed it out: then it is built again.
-    r.store.getPage(1);
-    r.store.getPage(2);
+    r.store.page(1);
+    r.store.page(2);
     EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.getPage(0), QStringLiteral("Name"))->memo().value(0),
+        builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
         QStringLiteral("Row 1"));
 }
 

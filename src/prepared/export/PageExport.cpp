@@ -240,7 +240,7 @@ QImage renderBuiltPage(TpgxPreviewPages &pages, TpgxReportPage *page, int index,
 
 QImage renderPage(TpgxPreviewPages &pages, int index, int dpi)
 {
-    return renderBuiltPage(pages, pages.getPage(index), index, dpi);
+    return renderBuiltPage(pages, pages.page(index), index, dpi);
 }
 
 QString pngFileName(const QString &fileName, int index, int pageCount)

@@ -154,7 +154,7 @@ QString PrintRun::forEachPage(const std::function<QString(const PageTurn &)> &pr
             continue;
         if (checkTerminated())
             return {};
-        PageTurn turn{index, index + 1, m_pages.getPage(index), m_options->collate ? 1 : m_copies,
+        PageTurn turn{index, index + 1, m_pages.page(index), m_options->collate ? 1 : m_copies,
                       m_options->collate ? m_collationCopy : 1};
         if (!turn.page)
             return QStringLiteral("Page %1 cannot be built").arg(turn.pageNumber);
@@ -303,7 +303,7 @@ QString PrintRun::printJoin()
     int index = nextPage();
     if (index < 0)
         return {};
-    TpgxReportPage *first = m_pages.getPage(index);
+    TpgxReportPage *first = m_pages.page(index);
     if (!first)
         return QStringLiteral("Page %1 cannot be built").arg(index + 1);
     const double pageWidth = first->paperWidth();

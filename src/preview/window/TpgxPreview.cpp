@@ -115,7 +115,7 @@ TpgxPreview::TpgxPreview(QWidget *parent)
     connect(m_outline, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         const int page
             = std::clamp(item->data(0, kOutlinePageRole).toInt(), 0, std::max(0, pageCount() - 1));
-        const TpgxReportPage *built = m_pages ? m_pages->getPage(page) : nullptr;
+        const TpgxReportPage *built = m_pages ? m_pages->page(page) : nullptr;
         showPage(page, pixelsBelowTop(built, item->data(0, kOutlineTopRole).toInt(), zoom()));
     });
 }
@@ -348,7 +348,7 @@ void TpgxPreview::onMouseOver(int index, QPointF at)
         m_workspace->viewport()->unsetCursor();
         return;
     }
-    TpgxReportPage *page = m_pages->getPage(index);
+    TpgxReportPage *page = m_pages->page(index);
     const PageHit hit = page ? hitTest(*page, index, at) : PageHit();
     if (hit.drillHeader) {
         m_workspace->viewport()->setCursor(Qt::PointingHandCursor);
@@ -367,7 +367,7 @@ void TpgxPreview::onPageClicked(int index, QPointF at, Qt::MouseButton button)
 {
     if (m_running || !m_pages || button != Qt::LeftButton)
         return;
-    TpgxReportPage *page = m_pages->getPage(index);
+    TpgxReportPage *page = m_pages->page(index);
     if (!page)
         return;
     const PageHit hit = hitTest(*page, index, at);
@@ -391,7 +391,7 @@ void TpgxPreview::followLink(const QString &url)
             const int page = m_pages->anchorPage(target.anchor) - 1;
             showPage(
                 page,
-                pixelsBelowTop(m_pages->getPage(page), m_pages->anchorTop(target.anchor), zoom()));
+                pixelsBelowTop(m_pages->page(page), m_pages->anchorTop(target.anchor), zoom()));
         }
         break;
     case LinkTarget::External: QDesktopServices::openUrl(target.url); break;
@@ -567,7 +567,7 @@ bool TpgxPreview::pageSettings()
     if (!m_pages || !m_report || m_running || pageCount() == 0)
         return false;
     const int index = m_workspace->currentPage();
-    TpgxReportPage *page = m_pages->getPage(index);
+    TpgxReportPage *page = m_pages->page(index);
     if (!page)
         return false;
     TpgxPageSettingsForm form(*m_report, this);

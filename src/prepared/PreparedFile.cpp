@@ -1,12 +1,11 @@
-// .pgp files: the store's document with the source pages, the dictionary,
-// the picture cache and the report's settings written into it.
-
-#include "prepared/TpgxPreviewPages.h"
+#include "prepared/PreparedFile.h"
 
 #include "meta/ClassDescriptor.h"
 #include "meta/ClassRegistry.h"
+#include "persist/XMLItem.h"
 #include "persist/serializer/XMLSerializer.h"
 #include "platform/Error.h"
+#include "prepared/PageBuilder.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/ReportOptions.h"
 #include "report/root/TpgxReport.h"
@@ -19,6 +18,8 @@
 
 using pgx::TpgxXMLItem;
 
+namespace pgx::prepared {
+
 namespace {
 
 QByteArray boolText(bool on)
@@ -26,11 +27,73 @@ QByteArray boolText(bool on)
     return on ? "1" : "0";
 }
 
-// "Page2.Memo1" -> (2, "Memo1"); page -1 when malformed.
-std::pair<int, QString> splitSourcePath(const QString &path)
+PreparedFile::Loaded failed(const QString &reason)
 {
-    static const QRegularExpression form(QStringLiteral("^Page(\\d+)\\.(.+)$"));
-    const QRegularExpressionMatch m = form.match(path);
+    PreparedFile::Loaded loaded;
+    loaded.failure = reason;
+    return loaded;
+}
+
+}   // namespace
+
+PreparedFile::PreparedFile(TpgxReport *report,
+                           const std::vector<std::unique_ptr<TpgxReportPage>> &sourcePages,
+                           const TpgxDictionary &dictionary,
+                           const std::vector<QByteArray> &pictures)
+    : m_report(report), m_sourcePages(sourcePages), m_dictionary(dictionary), m_pictures(pictures),
+      m_doc(std::make_unique<pgx::TpgxXMLDocument>())
+{
+    m_doc->root()->setName("preparedreport");
+    m_doc->setIndented(true);
+}
+
+PreparedFile::~PreparedFile() = default;
+
+TpgxXMLItem *PreparedFile::node(QByteArrayView name)
+{
+    return m_doc->root()->findItem(name);
+}
+
+int PreparedFile::pageCount() const
+{
+    const int at = m_doc->root()->find("previewpages");
+    return at < 0 ? 0 : m_doc->root()->items(at)->count();
+}
+
+TpgxXMLItem *PreparedFile::pageNode(int index)
+{
+    TpgxXMLItem *item = pagesNode()->items(index);
+    if (item && !item->inMemory()) {
+        const pgx::TpgxXMLResult result = m_doc->swapIn(item);
+        if (!result)
+            throw pgx::Error(result.description());
+    }
+    return item;
+}
+
+void PreparedFile::swapOutBefore(int last)
+{
+    TpgxXMLItem *pages = pagesNode();
+    for (int i = last - 1; i >= 0; --i) {
+        TpgxXMLItem *item = pages->items(i);
+        if (!item->swappable() || !item->inMemory())
+            break;
+        if (!m_doc->swapOut(item))
+            break;
+    }
+}
+
+// --- names -------------------------------------------------------------------
+
+QString PreparedFile::sourcePath(int sourceIndex, const QString &objectName)
+{
+    return QStringLiteral("Page%1.").arg(sourceIndex) + objectName;
+}
+
+std::pair<int, QString> PreparedFile::splitSourcePath(const QString &path)
+{
+    static const QRegularExpression kForm(QStringLiteral("^Page(\\d+)\\.(.+)$"));
+    const QRegularExpressionMatch m = kForm.match(path);
     if (!m.hasMatch())
         return {-1, QString()};
     bool ok = false;
@@ -38,34 +101,32 @@ std::pair<int, QString> splitSourcePath(const QString &path)
     return {ok ? page : -1, m.captured(2)};
 }
 
-}   // namespace
+// --- writing -----------------------------------------------------------------
 
-void TpgxPreviewPages::writeSettings()
+void PreparedFile::writeSettings(TpgxXMLItem *settings, TpgxReport *report)
 {
-    TpgxXMLItem *settings = node("report");
     settings->clear();
     TpgxXMLItem *item = settings->add();
-    item->setName(pgx::describe(m_report).className.toLatin1());
-    item->setProp("DotMatrixReport", boolText(m_report->dotMatrixReport()));
+    item->setName(pgx::describe(report).className.toLatin1());
+    item->setProp("DotMatrixReport", boolText(report->dotMatrixReport()));
     item->setProp("PreviewOptions.OutlineVisible",
-                  boolText(m_report->previewOptions()->outlineVisible));
+                  boolText(report->previewOptions()->outlineVisible));
     item->setProp("PreviewOptions.OutlineWidth",
-                  QByteArray::number(m_report->previewOptions()->outlineWidth));
-    item->setProp("ReportOptions.Name", m_report->reportOptions()->name.toUtf8());
+                  QByteArray::number(report->previewOptions()->outlineWidth));
+    item->setProp("ReportOptions.Name", report->reportOptions()->name.toUtf8());
 }
 
-void TpgxPreviewPages::writeSourcePages()
+void PreparedFile::writeParts()
 {
+    writeSettings(node("report"), m_report);
+
     TpgxXMLItem *pages = node("sourcepages");
     pages->clear();
     for (const auto &page : m_sourcePages) {
         pgx::TpgxXMLSerializer serializer;
         serializer.writeTree(page.get(), true, pages->add());
     }
-}
 
-void TpgxPreviewPages::writeDictionary()
-{
     TpgxXMLItem *dictionary = node("dictionary");
     dictionary->clear();
     for (const QString &alias : m_dictionary.aliases()) {
@@ -73,10 +134,7 @@ void TpgxPreviewPages::writeDictionary()
         item->setName(alias.toLatin1());
         item->setProp("name", m_dictionary.find(alias)->sourcePath.toUtf8());
     }
-}
 
-void TpgxPreviewPages::writePictures()
-{
     TpgxXMLItem *cache = node("picturecache");
     cache->clear();
     for (const QByteArray &picture : m_pictures) {
@@ -86,73 +144,64 @@ void TpgxPreviewPages::writePictures()
     }
 }
 
-QString TpgxPreviewPages::saveToStream(QIODevice &stream)
+QString PreparedFile::save(QIODevice &stream)
 {
-    writeSettings();
-    writeSourcePages();
-    writeDictionary();
-    writePictures();
+    writeParts();
     // ### ReportOptions.Compressed: no stream compressor exists, files are
     // plain XML.
     const pgx::TpgxXMLResult result = m_doc->saveToStream(stream);
     return result ? QString() : result.description();
 }
 
-QString TpgxPreviewPages::saveToFile(const QString &fileName)
+QString PreparedFile::save(const QString &fileName)
 {
-    writeSettings();
-    writeSourcePages();
-    writeDictionary();
-    writePictures();
+    writeParts();
     const pgx::TpgxXMLResult result = m_doc->saveToFile(fileName);
     return result ? QString() : result.description();
 }
 
-bool TpgxPreviewPages::loadFromFile(const QString &fileName)
+// --- reading -----------------------------------------------------------------
+
+PreparedFile::Loaded PreparedFile::read(const QString &fileName, TpgxReport *report)
 {
-    if (!QFileInfo(fileName).isFile()) {
-        m_errorString = QStringLiteral("The file \"%1\" does not exist").arg(fileName);
-        return false;
-    }
+    if (!QFileInfo(fileName).isFile())
+        return failed(QStringLiteral("The file \"%1\" does not exist").arg(fileName));
     auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
-        m_errorString
-            = QStringLiteral("Cannot read the file \"%1\": %2").arg(fileName, file->errorString());
-        return false;
-    }
-    m_errorString = load(std::move(file));
-    return m_errorString.isEmpty();
+    if (!file->open(QIODevice::ReadOnly))
+        return failed(
+            QStringLiteral("Cannot read the file \"%1\": %2").arg(fileName, file->errorString()));
+    return readDocument(std::move(file), report);
 }
 
-QString TpgxPreviewPages::loadFromStream(QIODevice &stream)
+PreparedFile::Loaded PreparedFile::read(QIODevice &stream, TpgxReport *report)
 {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(stream.readAll());
     buffer->open(QIODevice::ReadOnly);
-    m_errorString = load(std::move(buffer));
-    return m_errorString;
+    return readDocument(std::move(buffer), report);
 }
 
 // Read partially, so that pages stay in the file until they are needed and
 // keep their swappable mark; each page is still read once here, to check it.
-QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
+PreparedFile::Loaded PreparedFile::readDocument(std::unique_ptr<QIODevice> stream,
+                                                TpgxReport *report)
 {
-    // Everything is read and checked into these before the store changes.
-    auto doc = std::make_unique<pgx::TpgxXMLDocument>();
+    Loaded loaded;
+    loaded.document = std::make_unique<pgx::TpgxXMLDocument>();
+    pgx::TpgxXMLDocument *doc = loaded.document.get();
     const pgx::TpgxXMLResult result = doc->loadFromStream(std::move(stream), true);
     if (!result)
-        return result.description();
+        return failed(result.description());
     TpgxXMLItem *root = doc->root();
     if (root->name() != "preparedreport")
-        return QStringLiteral("Not a prepared report (the document is <%1>)")
-            .arg(QString::fromLatin1(root->name()));
+        return failed(QStringLiteral("Not a prepared report (the document is <%1>)")
+                          .arg(QString::fromLatin1(root->name())));
 
-    QStringList errors;
-    auto note = [&errors](const QString &message) {
+    auto note = [&errors = loaded.errors](const QString &message) {
         if (!errors.contains(message))
             errors.append(message);
     };
-    std::vector<std::unique_ptr<TpgxReportPage>> sources;
+    std::vector<std::unique_ptr<TpgxReportPage>> &sources = loaded.sourcePages;
     TpgxXMLItem *sourceItems = root->findItem("sourcepages");
     for (int i = 0; i < sourceItems->count(); ++i) {
         TpgxXMLItem *item = sourceItems->items(i);
@@ -161,25 +210,26 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
         try {
             made = pgx::ClassRegistry::create(className, nullptr);
         } catch (const pgx::Error &e) {
-            return QStringLiteral("Source page %1: %2").arg(i).arg(e.message());
+            return failed(QStringLiteral("Source page %1: %2").arg(i).arg(e.message()));
         }
         std::unique_ptr<TpgxReportPage> page(qobject_cast<TpgxReportPage *>(made));
         if (!page) {
             delete made;
-            return QStringLiteral("Source page %1: %2 is not a report page").arg(i).arg(className);
+            return failed(
+                QStringLiteral("Source page %1: %2 is not a report page").arg(i).arg(className));
         }
         pgx::TpgxXMLSerializer serializer;
         try {
             serializer.readTree(page.get(), item);
         } catch (const pgx::Error &e) {
-            return QStringLiteral("Source page %1: %2").arg(i).arg(e.message());
+            return failed(QStringLiteral("Source page %1: %2").arg(i).arg(e.message()));
         }
         for (const QString &e : serializer.errors())
             note(e);
         sources.push_back(std::move(page));
     }
 
-    TpgxDictionary dictionary;
+    TpgxDictionary &dictionary = loaded.dictionary;
     const TpgxXMLItem *aliases = root->findItem("dictionary");
     for (int i = 0; i < aliases->count(); ++i) {
         const TpgxXMLItem &item = *aliases->items(i);
@@ -196,14 +246,13 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
         dictionary.addAlias(QString::fromLatin1(item.name()), path, object);
     }
 
-    std::vector<QByteArray> pictures;
     const TpgxXMLItem *pictureItems = root->findItem("picturecache");
     for (int i = 0; i < pictureItems->count(); ++i) {
         const QByteArray hex = pictureItems->items(i)->prop("stream");
         const QByteArray bytes = QByteArray::fromHex(hex);
         if (bytes.toHex().compare(hex, Qt::CaseInsensitive) != 0)
             note(QStringLiteral("Picture %1 of the cache is damaged").arg(i + 1));
-        pictures.push_back(bytes);
+        loaded.pictures.push_back(bytes);
     }
 
     // Pages: every name must lead somewhere; what does not is reported here
@@ -215,7 +264,7 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
         if (onDisk) {
             const pgx::TpgxXMLResult in = doc->swapIn(&page);
             if (!in)
-                return QStringLiteral("Page %1: %2").arg(i + 1).arg(in.description());
+                return failed(QStringLiteral("Page %1: %2").arg(i + 1).arg(in.description()));
         }
         // Back to the file once checked.
         const auto unload = qScopeGuard([&page, onDisk] {
@@ -223,11 +272,10 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
                 page.clear();
         });
         const QByteArray &name = page.name();
-        if (name == "TpgxReportPage" || name == "TpgxDMPPage")
+        if (PageBuilder::isFullPageNode(name))
             continue;
-        bool ok = false;
-        const int source = name.startsWith("page") ? name.mid(4).toInt(&ok) : -1;
-        if (!ok || source < 0 || source >= int(sources.size())) {
+        const int source = PageBuilder::sourceIndexOfNode(name);
+        if (source < 0 || source >= int(sources.size())) {
             note(QStringLiteral("Page %1 names no source page (%2)")
                      .arg(i + 1)
                      .arg(QString::fromLatin1(name)));
@@ -240,41 +288,28 @@ QString TpgxPreviewPages::load(std::unique_ptr<QIODevice> stream)
             const TpgxXMLItem *object = pending.back();
             pending.pop_back();
             const QString objectName = QString::fromLatin1(object->name());
-            if (!dictionary.find(objectName) && !isPreparedObjectClass(objectName))
+            if (PageBuilder::recordKind(objectName, dictionary) == PageBuilder::RecordKind::Unknown)
                 note(QStringLiteral("Unknown object %1 on page %2").arg(objectName).arg(i + 1));
             for (int k = 0; k < object->count(); ++k)
                 pending.push_back(object->items(k));
         }
     }
 
-    // The report's settings.
+    // The report's settings, last: nothing fails after them.
     const TpgxXMLItem *settings = root->findItem("report");
     pgx::TpgxXMLSerializer settingsReader;
     if (const TpgxXMLItem *item = settings->items(0))
-        settingsReader.attrsToProps(item->text(), m_report, true);
+        settingsReader.attrsToProps(item->text(), report, true);
     for (const QString &e : settingsReader.errors())
         note(e);
-
-    clear();
-    doc->setIndented(true);
-    doc->setTempDir(m_report->engineOptions()->tempDir);
-    m_doc = std::move(doc);
-    m_sourcePages = std::move(sources);
-    for (int i = 0; i < int(m_sourcePages.size()); ++i) {
-        TpgxReportPage *page = m_sourcePages[size_t(i)].get();
-        m_sourceIndexOf.insert(page, i);
-        pgx::TpgxXMLSerializer serializer;
-        serializer.setOwner(page);
-        for (TpgxComponent *object : page->allObjects())
-            m_descriptions.insert(object, serializer.objectToLine(object));
-    }
-    for (const QString &alias : dictionary.aliases()) {
-        const TpgxDictionary::Entry *entry = dictionary.find(alias);
-        m_dictionary.addAlias(alias, entry->sourcePath, entry->copy);
-    }
-    m_pictures = std::move(pictures);
-    m_errors = errors;
-    m_currentPage = count() - 1;
-    m_outline.levelRoot();
-    return QString();
+    return loaded;
 }
+
+void PreparedFile::adopt(std::unique_ptr<pgx::TpgxXMLDocument> document)
+{
+    document->setIndented(true);
+    document->setTempDir(m_report->engineOptions()->tempDir);
+    m_doc = std::move(document);
+}
+
+}   // namespace pgx::prepared
