@@ -89,8 +89,8 @@ TEST_F(Engine, PageNumbersInOneAndTwoPasses)
         r.band<TpgxMasterData>(QStringLiteral("MasterData1"), 60, 20)->setRowCount(120);
         ASSERT_TRUE(r.prepare()) << r.report.errorsText().toStdString();
         ASSERT_EQ(r.pages.count(), 3);
-        auto *memo = qobject_cast<TpgxMemoView *>(
-            r.pages.page(0)->findObject(QStringLiteral("Numbers")));
+        auto *memo
+            = qobject_cast<TpgxMemoView *>(r.pages.page(0)->findObject(QStringLiteral("Numbers")));
         ASSERT_TRUE(memo);
         // What drawing the page does to the deferred totals.
         memo->applyPreparedPageMacros(r.pages.count(), 0);

@@ -252,9 +252,8 @@ TEST(PreviewPages, EditingPages)
     TpgxXMLItem *pages = r.store.document().root()->findItem("previewpages");
     EXPECT_EQ(pages->items(1)->name(), "TpgxReportPage");
     EXPECT_FALSE(pages->items(1)->swappable());
-    EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.page(1), QStringLiteral("Name"))->memo().value(0),
-        QStringLiteral("edited"));
+    EXPECT_EQ(builtObject<TpgxMemoView>(r.store.page(1), QStringLiteral("Name"))->memo().value(0),
+              QStringLiteral("edited"));
 
     r.store.deletePage(0);
     EXPECT_EQ(r.store.count(), 1);
@@ -389,15 +388,13 @@ TEST(PreviewPages, PageCacheKeepsTheMostRecentlyUsedPages)
     EXPECT_EQ(r.store.page(0), first);   // still cached, now most recent
     // An edit made to a cached page is what the next caller sees...
     builtObject<TpgxMemoView>(first, QStringLiteral("Name"))->setText(QStringLiteral("x"));
-    EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
-        QStringLiteral("x"));
+    EXPECT_EQ(builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
+              QStringLiteral("x"));
     // ...until two other pages pushed it out: then it is built again.
     r.store.page(1);
     r.store.page(2);
-    EXPECT_EQ(
-        builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
-        QStringLiteral("Row 1"));
+    EXPECT_EQ(builtObject<TpgxMemoView>(r.store.page(0), QStringLiteral("Name"))->memo().value(0),
+              QStringLiteral("Row 1"));
 }
 
 }   // namespace
