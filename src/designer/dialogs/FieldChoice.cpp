@@ -12,7 +12,7 @@ QList<DataSourceChoice> dataSourceChoices(const TpgxReport &report)
     QList<DataSourceChoice> sources;
     for (const TpgxDataSetItem *item : report.dataSets()->items())
         if (TpgxDataSet *dataSet = item->dataSet())
-            sources << DataSourceChoice{dataSet->referenceName(), dataSet->getFieldList()};
+            sources << DataSourceChoice{dataSet->referenceName(), dataSet->fieldList()};
     return sources;
 }
 

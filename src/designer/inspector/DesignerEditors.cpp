@@ -319,7 +319,7 @@ QStringList DataFieldEditor::fillValues() const
     auto *view = qobject_cast<TpgxView *>(object());
     if (!view || !view->dataSet())
         return {};
-    return view->dataSet()->getFieldList();
+    return view->dataSet()->fieldList();
 }
 
 void DataFieldEditor::setValueText(const QString &text)

@@ -137,7 +137,7 @@ DragField resolveDragText(const TpgxReport &report, const QString &text)
     const auto reference = data::splitFieldReference(text.mid(1, text.size() - 2));
     if (!reference || reference->second.isEmpty())
         return {};
-    TpgxDataSet *source = report.getDataset(reference->first);
+    TpgxDataSet *source = report.dataSetByAlias(reference->first);
     if (!source)
         return {};
     return {source, reference->second};
@@ -154,7 +154,7 @@ int dragDisplayWidth(const TpgxReport &report, const QString &dragText)
     if (!target.dataSet)
         return 0;
     try {
-        return std::max(0, target.dataSet->getDisplayWidth(target.field));
+        return std::max(0, target.dataSet->displayWidth(target.field));
     } catch (const pgx::Error &) {
         return 0;
     }

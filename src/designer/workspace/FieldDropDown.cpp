@@ -24,7 +24,7 @@ QStringList fieldNamesOf(const TpgxDataSet *dataSet)
     if (!dataSet)
         return {};
     try {
-        return dataSet->getFieldList();
+        return dataSet->fieldList();
     } catch (const pgx::Error &) {
         return {};
     }

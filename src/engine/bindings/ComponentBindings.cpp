@@ -105,7 +105,7 @@ void declareWideStrings(TkxScript &s)
                                          const int i = index(h.params(0));
                                          if (set)
                                              l.putObject(i, objectHandle(h.params(1)));
-                                         return Variant::fromInt(l.getObject(i));
+                                         return Variant::fromInt(l.objectAt(i));
                                      });
                                  });
     declareIndexed<TWideStrings>(c, "Strings", "Integer", "string", false, true,

@@ -33,22 +33,22 @@ void declareDataSets(TkxScript &s)
     declareMember<D>(c, "function RecordCount: Integer",
                      [](D *d, H &) { return Variant(d->recordCount()); });
     declareMember<D>(c, "procedure GetFieldList(List: TStrings)", [](D *d, H &h) {
-        objectArg<script::TStrings>(h.params(0))->setStrings(d->getFieldList());
+        objectArg<script::TStrings>(h.params(0))->setStrings(d->fieldList());
         return Variant();
     });
     declareProp<D>(c, "RecNo", "Integer", [](D *d) { return Variant(d->recNo()); });
     // Read-only, by field name.
     declareIndexed<D>(c, "DisplayText", "String", "string", true, false, [](D *d, H &h, bool) {
-        return str8(d->getDisplayText(h.params(0).toString()));
+        return str8(d->displayText(h.params(0).toString()));
     });
     declareIndexed<D>(c, "DisplayWidth", "String", "Integer", true, false, [](D *d, H &h, bool) {
-        return Variant(d->getDisplayWidth(h.params(0).toString()));
+        return Variant(d->displayWidth(h.params(0).toString()));
     });
     declareIndexed<D>(c, "FieldType", "String", "TpgxFieldType", true, false, [](D *d, H &h, bool) {
-        return Variant(int(d->getFieldType(h.params(0).toString())));
+        return Variant(int(d->fieldType(h.params(0).toString())));
     });
     declareIndexed<D>(c, "Value", "String", "Variant", true, false, [](D *d, H &h, bool) {
-        return script::fromQVariant(d->getValue(h.params(0).toString()));
+        return script::fromQVariant(d->value(h.params(0).toString()));
     });
 
     declareReportClass(s, &TpgxUserDataSet::staticMetaObject, "TpgxDataSet");

@@ -54,7 +54,7 @@ void declareReport(TkxScript &s)
         return script::fromQVariant(r->calc(h.params(0).toString()));
     });
     declareMember<R>(c, "function GetDataset(const Alias: String): TpgxDataset",
-                     [](R *r, H &h) { return handleOf(r->getDataset(h.params(0).toString())); });
+                     [](R *r, H &h) { return handleOf(r->dataSetByAlias(h.params(0).toString())); });
     // A template a script loads or saves is a file the script opens.
     declareMember<R>(c, "function LoadFromFile(const FileName: String): Boolean", [](R *r, H &h) {
         const QString name = h.params(0).toString();

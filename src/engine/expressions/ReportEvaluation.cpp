@@ -128,12 +128,12 @@ std::optional<QVariant> ReportEvaluation::fieldValue(const QString &name) const
     const auto ref = data::splitFieldReference(name);
     if (!ref || ref->second.isEmpty())
         return std::nullopt;
-    const TpgxDataSet *source = m_report.getDataset(ref->first);
+    const TpgxDataSet *source = m_report.dataSetByAlias(ref->first);
     if (!source)
         return std::nullopt;
-    QVariant value = source->getValue(ref->second);
+    QVariant value = source->value(ref->second);
     if (value.isNull() && m_report.engineOptions()->convertNulls) {
-        switch (source->getFieldType(ref->second)) {
+        switch (source->fieldType(ref->second)) {
         case TpgxDataSet::fftNumeric: value = 0; break;
         case TpgxDataSet::fftString: value = QString(); break;
         case TpgxDataSet::fftBoolean: value = false; break;
@@ -145,7 +145,7 @@ std::optional<QVariant> ReportEvaluation::fieldValue(const QString &name) const
 bool ReportEvaluation::isFieldReference(const QString &name) const
 {
     const auto ref = data::splitFieldReference(name);
-    return ref && !ref->second.isEmpty() && m_report.getDataset(ref->first);
+    return ref && !ref->second.isEmpty() && m_report.dataSetByAlias(ref->first);
 }
 
 std::optional<QVariant> ReportEvaluation::systemValue(const QString &name) const

@@ -168,7 +168,7 @@ void TpgxBarCodeView::fetchData()
 {
     TpgxView::fetchData();
     if (isBound()) {
-        m_text = dataSet()->getValue(dataField()).toString();
+        m_text = dataSet()->value(dataField()).toString();
     } else if (!m_expression.trimmed().isEmpty()) {
         TpgxReport *owner = report();
         if (!owner)

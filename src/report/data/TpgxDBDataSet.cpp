@@ -244,7 +244,7 @@ int TpgxDBDataSet::recordCount() const
     return m_table ? m_table->recordCount() : 0;
 }
 
-QStringList TpgxDBDataSet::getFieldList() const
+QStringList TpgxDBDataSet::fieldList() const
 {
     if (!fieldAliases().isEmpty())
         return visibleAliases();
@@ -260,7 +260,7 @@ void TpgxDBDataSet::rebuildFieldCache()
     m_fieldCache.clear();
     if (!m_table)
         return;
-    for (const QString &name : getFieldList())
+    for (const QString &name : fieldList())
         if (const int field = m_table->fieldIndex(fieldNameOf(name)); field >= 0)
             m_fieldCache.insert(name.toCaseFolded(), field);
 }
@@ -293,7 +293,7 @@ void TpgxDBDataSet::reportNotFound(const QString &field) const
         report->addError(m_errorText);
 }
 
-QVariant TpgxDBDataSet::getValue(const QString &field) const
+QVariant TpgxDBDataSet::value(const QString &field) const
 {
     const int index = cachedField(field);
     if (index < 0) {
@@ -303,7 +303,7 @@ QVariant TpgxDBDataSet::getValue(const QString &field) const
     return m_table->value(index);
 }
 
-QString TpgxDBDataSet::getDisplayText(const QString &field) const
+QString TpgxDBDataSet::displayText(const QString &field) const
 {
     if (!m_table || !m_table->isActive())
         return quotedField(userName(), field);
@@ -318,13 +318,13 @@ QString TpgxDBDataSet::getDisplayText(const QString &field) const
     return m_table->displayText(index);
 }
 
-int TpgxDBDataSet::getDisplayWidth(const QString &field) const
+int TpgxDBDataSet::displayWidth(const QString &field) const
 {
     const int index = fieldOfName(field);
     return index >= 0 ? m_table->displayWidth(index) : 10;
 }
 
-TpgxDataSet::TpgxFieldType TpgxDBDataSet::getFieldType(const QString &field) const
+TpgxDataSet::TpgxFieldType TpgxDBDataSet::fieldType(const QString &field) const
 {
     const int index = fieldOfName(field);
     if (index < 0)

@@ -77,12 +77,12 @@ public:
     bool eof() const override;
     int recordCount() const override;
 
-    QStringList getFieldList() const override;
-    int fieldsCount() const override { return int(getFieldList().size()); }
-    QVariant getValue(const QString &field) const override;
-    QString getDisplayText(const QString &field) const override;
-    int getDisplayWidth(const QString &field) const override;
-    TpgxFieldType getFieldType(const QString &field) const override;
+    QStringList fieldList() const override;
+    int fieldsCount() const override { return int(fieldList().size()); }
+    QVariant value(const QString &field) const override;
+    QString displayText(const QString &field) const override;
+    int displayWidth(const QString &field) const override;
+    TpgxFieldType fieldType(const QString &field) const override;
     bool isBlobField(const QString &field) const override;
     void readBlobInto(const QString &field, QIODevice *target) const override;
 

@@ -84,16 +84,16 @@ public:
     // RangeEndCount for a counted range from the first record, else 0.
     virtual int recordCount() const;
 
-    virtual QStringList getFieldList() const { return {}; }
+    virtual QStringList fieldList() const { return {}; }
     virtual int fieldsCount() const { return 0; }
-    virtual QVariant getValue(const QString &field) const { return QVariant(); }
-    virtual QString getDisplayText(const QString &field) const { return QString(); }
-    virtual int getDisplayWidth(const QString &field) const { return 10; }
-    virtual TpgxFieldType getFieldType(const QString &field) const { return fftNumeric; }
+    virtual QVariant value(const QString &field) const { return QVariant(); }
+    virtual QString displayText(const QString &field) const { return QString(); }
+    virtual int displayWidth(const QString &field) const { return 10; }
+    virtual TpgxFieldType fieldType(const QString &field) const { return fftNumeric; }
     virtual bool isBlobField(const QString &field) const { return false; }
     // Writes a binary or memo field's contents into `target` and rewinds it.
     virtual void readBlobInto(const QString &field, QIODevice *target) const { }
-    bool hasField(const QString &name) const { return getFieldList().contains(name); }
+    bool hasField(const QString &name) const { return fieldList().contains(name); }
 
 signals:
     // Emitted first thing in the destructor: holders drop their links.
@@ -135,12 +135,12 @@ public:
     void setFields(const QStringList &value) { m_fields = value; }
     void setOnGetValue(GetValueHandler handler) { m_onGetValue = std::move(handler); }
 
-    QStringList getFieldList() const override { return m_fields; }
+    QStringList fieldList() const override { return m_fields; }
     int fieldsCount() const override { return m_fields.size(); }
-    QVariant getValue(const QString &field) const override;
-    QString getDisplayText(const QString &field) const override
+    QVariant value(const QString &field) const override;
+    QString displayText(const QString &field) const override
     {
-        return getValue(field).toString();
+        return value(field).toString();
     }
 
 protected:

@@ -162,7 +162,7 @@ QVariant TpgxSQLQuery::fallbackValue(const QString &expression) const
             // A master not opened yet stands on its first record.
             if (auto *db = qobject_cast<TpgxDBDataSet *>(source); db && !db->isOpen())
                 db->first();
-            return source->getValue(m.captured(2));
+            return source->value(m.captured(2));
         }
     return literalValue(expression);
 }

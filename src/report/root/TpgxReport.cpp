@@ -111,7 +111,7 @@ void TpgxReport::setStyles(const TpgxStyles *styles)
     m_styles->apply(this);
 }
 
-TpgxDataSet *TpgxReport::getDataset(const QString &alias) const
+TpgxDataSet *TpgxReport::dataSetByAlias(const QString &alias) const
 {
     for (const TpgxDataSetItem *item : m_dataSets->items())
         if (item->dataSet()

@@ -138,7 +138,7 @@ public:
     // "Line#", "CopyName#".
     const QStringList &systemVariables() const { return m_systemVariables; }
     // The data source of the data-set list whose UserName is `alias`.
-    TpgxDataSet *getDataset(const QString &alias) const;
+    TpgxDataSet *dataSetByAlias(const QString &alias) const;
     // The data source's UserName when it is in the data-set list, the text
     // clDSNotIncl when it is not, empty for none.
     QString aliasOf(const TpgxDataSet *dataSet) const;

@@ -52,9 +52,9 @@ void TpgxCustomMemoView::fetchData()
             source->readBlobInto(field, &blob);
             setText(QString::fromUtf8(blob.readAll()));
         } else {
-            m_value = source->getValue(field);
+            m_value = source->value(field);
             QString shown = ownFormat.kind != DisplayFormat::Text ? applyFormat(m_value, ownFormat)
-                                                                  : source->getDisplayText(field);
+                                                                  : source->displayText(field);
             if (m_hideZeros && isHiddenZero(m_value))
                 shown.clear();
             setText(shown);

@@ -265,7 +265,7 @@ void TStrings::put(int index, const QString &s)
     m_strings[index] = s;
 }
 
-qint64 TStrings::getObject(int index) const
+qint64 TStrings::objectAt(int index) const
 {
     checkIndex(index);
     return m_objects[index];

@@ -93,7 +93,7 @@ public:
     void move(int curIndex, int newIndex);
     QString get(int index) const;
     virtual void put(int index, const QString &s);
-    qint64 getObject(int index) const;
+    qint64 objectAt(int index) const;
     void putObject(int index, qint64 object);
     QString name(int index) const;
     QString value(const QString &name) const;

@@ -226,7 +226,7 @@ void registerStrings(TkxScript &s)
                               t->putObject(index(h.params(0)), objHandle(h.params(1)));
                               return Variant();
                           }
-                          return Variant::fromInt(t->getObject(index(h.params(0))));
+                          return Variant::fromInt(t->objectAt(index(h.params(0))));
                       });
     declareIndexed<T>(c, "Values", "String", "string", false, false, [](T *t, H &h, bool set) {
         if (set) {

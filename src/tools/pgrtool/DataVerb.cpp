@@ -39,7 +39,7 @@ QString typeName(const TpgxDataSet *source, const QString &field)
         if (index >= 0)
             return pgx::data::fieldTypeName(db->table()->fields()[index].type);
     }
-    switch (source->getFieldType(field)) {
+    switch (source->fieldType(field)) {
     case TpgxDataSet::fftString: return QStringLiteral("text");
     case TpgxDataSet::fftBoolean: return QStringLiteral("boolean");
     case TpgxDataSet::fftNumeric: break;
@@ -57,7 +57,7 @@ void listSource(QTextStream &out, TpgxDataSet *source, int rows)
     }
     const int count = source->recordCount();
     out << ", " << count << (count == 1 ? " record\n" : " records\n");
-    const QStringList fields = source->getFieldList();
+    const QStringList fields = source->fieldList();
     out << "  Fields:\n";
     if (fields.isEmpty())
         out << "    none\n";
@@ -72,7 +72,7 @@ void listSource(QTextStream &out, TpgxDataSet *source, int rows)
         QStringList values;
         for (const QString &field : fields)
             values.append(
-                source->getDisplayText(field).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+                source->displayText(field).replace(QLatin1Char('\n'), QLatin1String("\\n")));
         out << "    " << values.join(QStringLiteral(" | ")) << '\n';
     }
     // Back on the first record, so that a detail source listed after its

@@ -333,7 +333,7 @@ TEST_F(ScriptBindings, DataSourcesAndTheReport)
 {
     BoundReport r;
     auto *customers
-        = qobject_cast<TpgxUserDataSet *>(r.report.getDataset(QStringLiteral("Customers")));
+        = qobject_cast<TpgxUserDataSet *>(r.report.dataSetByAlias(QStringLiteral("Customers")));
     ASSERT_TRUE(customers);
     customers->setRangeEnd(TpgxDataSet::reCount);
     customers->setRangeEndCount(3);

@@ -167,9 +167,9 @@ TEST(CSVDataSet, FileRelativeToTheTemplateAndErrorsInTheReport)
     source->setFileName(QStringLiteral("data/sales.csv"));
     double total = 0;
     for (source->first(); !source->eof(); source->next())
-        total += source->getValue(QStringLiteral("Amount")).toDouble();
+        total += source->value(QStringLiteral("Amount")).toDouble();
     EXPECT_EQ(total, 14.5);
-    EXPECT_EQ(source->getFieldType(QStringLiteral("Region")), TpgxDataSet::fftString);
+    EXPECT_EQ(source->fieldType(QStringLiteral("Region")), TpgxDataSet::fftString);
     EXPECT_TRUE(report.errors().isEmpty());
 
     source->setFileName(QStringLiteral("data/missing.csv"));

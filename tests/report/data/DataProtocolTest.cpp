@@ -55,7 +55,7 @@ QList<qint64> walk(TpgxDataSet *source)
 {
     QList<qint64> seen;
     for (source->first(); !source->eof() && seen.size() < 20; source->next())
-        seen.append(source->getValue(QStringLiteral("CustNo")).toLongLong());
+        seen.append(source->value(QStringLiteral("CustNo")).toLongLong());
     return seen;
 }
 
@@ -130,16 +130,16 @@ TEST(DBDataSet, AliasesHideAndRenameFields)
     r.source->setFieldAliases({QStringLiteral("CustNo=Customer number"),
                                QStringLiteral("-Addr=Address"), QStringLiteral("Company=Firm")});
     r.source->first();
-    EXPECT_EQ(r.source->getFieldList(),
+    EXPECT_EQ(r.source->fieldList(),
               (QStringList{QStringLiteral("Customer number"), QStringLiteral("Firm")}));
     EXPECT_EQ(r.source->fieldsCount(), 2);
-    EXPECT_EQ(r.source->getValue(QStringLiteral("customer NUMBER")), QVariant(qint64(1)));
-    EXPECT_EQ(r.source->getDisplayText(QStringLiteral("Firm")), QStringLiteral("Company 1"));
+    EXPECT_EQ(r.source->value(QStringLiteral("customer NUMBER")), QVariant(qint64(1)));
+    EXPECT_EQ(r.source->displayText(QStringLiteral("Firm")), QStringLiteral("Company 1"));
     EXPECT_EQ(r.source->fieldNameOf(QStringLiteral("Address")), QStringLiteral("Addr"));
     EXPECT_EQ(r.source->aliasOf(QStringLiteral("custno")), QStringLiteral("Customer number"));
     EXPECT_EQ(r.source->fieldNameOf(QStringLiteral("Unknown")), QStringLiteral("Unknown"));
     // A hidden field is not in the cache: it reads as not found.
-    EXPECT_FALSE(r.source->getValue(QStringLiteral("Address")).isValid());
+    EXPECT_FALSE(r.source->value(QStringLiteral("Address")).isValid());
     EXPECT_EQ(r.report.errors(),
               QStringList{QStringLiteral("Customers: Field not found: Customers.\"Address\"")});
 }
@@ -148,19 +148,19 @@ TEST(DBDataSet, MissingFieldsAreNotFoundWithTheObjectBeingProcessed)
 {
     ReportWithSource r;
     // Before the table opens, the display text names the field.
-    EXPECT_EQ(r.source->getDisplayText(QStringLiteral("Foo")), QStringLiteral("Customers.\"Foo\""));
+    EXPECT_EQ(r.source->displayText(QStringLiteral("Foo")), QStringLiteral("Customers.\"Foo\""));
     r.source->first();
     {
         pgx::data::ProcessingObjectScope scope(QStringLiteral("Memo1"));
-        EXPECT_FALSE(r.source->getValue(QStringLiteral("Foo")).isValid());
-        EXPECT_EQ(r.source->getDisplayText(QStringLiteral("Bar")),
+        EXPECT_FALSE(r.source->value(QStringLiteral("Foo")).isValid());
+        EXPECT_EQ(r.source->displayText(QStringLiteral("Bar")),
                   QStringLiteral("Field not found: Customers.\"Bar\""));
     }
     EXPECT_EQ(r.report.errors(),
               (QStringList{QStringLiteral("Memo1: Field not found: Customers.\"Bar\""),
                            QStringLiteral("Memo1: Field not found: Customers.\"Foo\"")}));
-    EXPECT_EQ(r.source->getDisplayWidth(QStringLiteral("Foo")), 10);
-    EXPECT_EQ(r.source->getFieldType(QStringLiteral("Foo")), TpgxDataSet::fftNumeric);
+    EXPECT_EQ(r.source->displayWidth(QStringLiteral("Foo")), 10);
+    EXPECT_EQ(r.source->fieldType(QStringLiteral("Foo")), TpgxDataSet::fftNumeric);
 }
 
 TEST(DBDataSet, EmptyCacheFindsNothingByValueButShowsTableFields)
@@ -168,23 +168,23 @@ TEST(DBDataSet, EmptyCacheFindsNothingByValueButShowsTableFields)
     ReportWithSource r;
     r.source->setFieldAliases({QStringLiteral("-CustNo=Number")});   // nothing visible
     r.source->first();
-    EXPECT_TRUE(r.source->getFieldList().isEmpty());
+    EXPECT_TRUE(r.source->fieldList().isEmpty());
     // Never a read of a field through an empty cache...
-    EXPECT_FALSE(r.source->getValue(QStringLiteral("CustNo")).isValid());
-    EXPECT_FALSE(r.source->getValue(QStringLiteral("NoSuchField")).isValid());
+    EXPECT_FALSE(r.source->value(QStringLiteral("CustNo")).isValid());
+    EXPECT_FALSE(r.source->value(QStringLiteral("NoSuchField")).isValid());
     EXPECT_EQ(r.report.errors().size(), 2);
     // ...but the display text of a field the table has.
-    EXPECT_EQ(r.source->getDisplayText(QStringLiteral("Company")), QStringLiteral("Company 1"));
+    EXPECT_EQ(r.source->displayText(QStringLiteral("Company")), QStringLiteral("Company 1"));
 }
 
 TEST(DBDataSet, FieldTypesWidthsAndBlobs)
 {
     ReportWithSource r;
     r.source->first();
-    EXPECT_EQ(r.source->getFieldType(QStringLiteral("CustNo")), TpgxDataSet::fftNumeric);
-    EXPECT_EQ(r.source->getFieldType(QStringLiteral("Company")), TpgxDataSet::fftString);
-    EXPECT_EQ(r.source->getDisplayWidth(QStringLiteral("Company")), 30);
-    EXPECT_EQ(r.source->getDisplayWidth(QStringLiteral("CustNo")), 10);
+    EXPECT_EQ(r.source->fieldType(QStringLiteral("CustNo")), TpgxDataSet::fftNumeric);
+    EXPECT_EQ(r.source->fieldType(QStringLiteral("Company")), TpgxDataSet::fftString);
+    EXPECT_EQ(r.source->displayWidth(QStringLiteral("Company")), 30);
+    EXPECT_EQ(r.source->displayWidth(QStringLiteral("CustNo")), 10);
     EXPECT_FALSE(r.source->isBlobField(QStringLiteral("Company")));
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
@@ -225,7 +225,7 @@ TEST(DBDataSet, HooksChainTheTablesOwnAndAreRestored)
     r.table->open();
     EXPECT_EQ(hostOpens, 1);
     r.source->first();
-    EXPECT_EQ(r.source->getDisplayText(QStringLiteral("Firm")), QStringLiteral("Company 1"));
+    EXPECT_EQ(r.source->displayText(QStringLiteral("Firm")), QStringLiteral("Company 1"));
     r.source->setCloseDataSource(true);
     r.source->finalize();
     EXPECT_EQ(hostCloses, 1);
@@ -304,11 +304,11 @@ TEST(UserDataSet, ValuesComeFromTheCallback)
 {
     TpgxUserDataSet source;
     source.setFields({QStringLiteral("A"), QStringLiteral("B")});
-    EXPECT_FALSE(source.getValue(QStringLiteral("A")).isValid());
-    EXPECT_EQ(source.getDisplayText(QStringLiteral("A")), QString());
+    EXPECT_FALSE(source.value(QStringLiteral("A")).isValid());
+    EXPECT_EQ(source.displayText(QStringLiteral("A")), QString());
     source.setOnGetValue(
         [](const QString &field, QVariant &value) { value = field + QStringLiteral("!"); });
-    EXPECT_EQ(source.getDisplayText(QStringLiteral("B")), QStringLiteral("B!"));
+    EXPECT_EQ(source.displayText(QStringLiteral("B")), QStringLiteral("B!"));
     EXPECT_EQ(source.fieldsCount(), 2);
     EXPECT_TRUE(source.hasField(QStringLiteral("A")));
 }

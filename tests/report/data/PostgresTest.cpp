@@ -132,11 +132,11 @@ TEST_F(PostgresServer, QueriesTablesAndErrorsThroughTheSameClasses)
     parts->setSort(QStringLiteral("id"));
     QStringList seen;
     for (parts->first(); !parts->eof(); parts->next())
-        seen.append(parts->getDisplayText(QStringLiteral("name")) + QLatin1Char('=')
-                    + parts->getDisplayText(QStringLiteral("price")));
+        seen.append(parts->displayText(QStringLiteral("name")) + QLatin1Char('=')
+                    + parts->displayText(QStringLiteral("price")));
     EXPECT_EQ(seen, (QStringList{"bolt=0.25", "nut=0.1"}));
-    EXPECT_EQ(parts->getFieldType(QStringLiteral("stocked")), TpgxDataSet::fftBoolean);
-    EXPECT_EQ(parts->getFieldType(QStringLiteral("price")), TpgxDataSet::fftNumeric);
+    EXPECT_EQ(parts->fieldType(QStringLiteral("stocked")), TpgxDataSet::fftBoolean);
+    EXPECT_EQ(parts->fieldType(QStringLiteral("price")), TpgxDataSet::fftNumeric);
 
     auto *query = new TpgxSQLQuery(page);
     query->setName(QStringLiteral("Cheap"));
@@ -144,7 +144,7 @@ TEST_F(PostgresServer, QueriesTablesAndErrorsThroughTheSameClasses)
     query->setSql({QStringLiteral("SELECT name FROM parts WHERE price < :most::numeric")});
     query->setParams({QStringLiteral("most=0.2")});
     query->first();
-    EXPECT_EQ(query->getDisplayText(QStringLiteral("name")), QStringLiteral("nut"));
+    EXPECT_EQ(query->displayText(QStringLiteral("name")), QStringLiteral("nut"));
 
     auto *broken = new TpgxSQLQuery(page);
     broken->setName(QStringLiteral("Broken"));

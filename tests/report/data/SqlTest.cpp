@@ -67,7 +67,7 @@ QStringList column(TpgxDataSet *source, const QString &field)
 {
     QStringList values;
     for (source->first(); !source->eof() && values.size() < 20; source->next())
-        values.append(source->getDisplayText(field));
+        values.append(source->displayText(field));
     return values;
 }
 
@@ -79,10 +79,10 @@ TEST(SQLTable, ReadsTheTableWithFilterAndSort)
     EXPECT_EQ(column(table, QStringLiteral("name")), (QStringList{"Anna", "Bert", "Cleo"}));
     EXPECT_TRUE(shop.connection->isConnected());
     EXPECT_EQ(table->recordCount(), 3);
-    EXPECT_EQ(table->getFieldList(), (QStringList{"id", "name"}));
-    EXPECT_EQ(table->getFieldType(QStringLiteral("id")), TpgxDataSet::fftNumeric);
-    EXPECT_EQ(table->getFieldType(QStringLiteral("name")), TpgxDataSet::fftString);
-    EXPECT_EQ(table->getDisplayWidth(QStringLiteral("name")), 4);   // the longest value
+    EXPECT_EQ(table->fieldList(), (QStringList{"id", "name"}));
+    EXPECT_EQ(table->fieldType(QStringLiteral("id")), TpgxDataSet::fftNumeric);
+    EXPECT_EQ(table->fieldType(QStringLiteral("name")), TpgxDataSet::fftString);
+    EXPECT_EQ(table->displayWidth(QStringLiteral("name")), 4);   // the longest value
     table->close();
     table->setFilter(QStringLiteral("id > 1"));
     table->setSort(QStringLiteral("name DESC"));
@@ -99,12 +99,12 @@ TEST(SQLQuery, ValuesNullsAndParameters)
     EXPECT_EQ(query->params(), QStringList{QStringLiteral("least=")});
     query->setParams({QStringLiteral("least=6")});
     query->first();
-    EXPECT_EQ(query->getValue(QStringLiteral("id")), QVariant(qint64(11)));
-    EXPECT_EQ(query->getValue(QStringLiteral("total")), QVariant(20.0));
-    EXPECT_EQ(query->getDisplayText(QStringLiteral("note")), QStringLiteral("rush"));
+    EXPECT_EQ(query->value(QStringLiteral("id")), QVariant(qint64(11)));
+    EXPECT_EQ(query->value(QStringLiteral("total")), QVariant(20.0));
+    EXPECT_EQ(query->displayText(QStringLiteral("note")), QStringLiteral("rush"));
     query->next();
-    EXPECT_EQ(query->getValue(QStringLiteral("id")), QVariant(qint64(12)));
-    EXPECT_EQ(query->getDisplayText(QStringLiteral("total")), QStringLiteral("7.25"));
+    EXPECT_EQ(query->value(QStringLiteral("id")), QVariant(qint64(12)));
+    EXPECT_EQ(query->displayText(QStringLiteral("total")), QStringLiteral("7.25"));
     query->next();
     EXPECT_TRUE(query->eof());
 
@@ -149,11 +149,11 @@ TEST(SQLQuery, DetailFollowsTheMastersCurrentRecord)
     // What the report's expression evaluation does for a field reference.
     TpgxSQLQuery::setExpressionEvaluator([&](const QString &expression, const TpgxSQLQuery *) {
         EXPECT_EQ(expression, QStringLiteral("Customers.\"id\""));
-        return customers->getValue(QStringLiteral("id"));
+        return customers->value(QStringLiteral("id"));
     });
     QStringList lines;
     for (customers->first(); !customers->eof(); customers->next())
-        lines.append(customers->getDisplayText(QStringLiteral("name")) + QLatin1Char(':')
+        lines.append(customers->displayText(QStringLiteral("name")) + QLatin1Char(':')
                      + column(orders, QStringLiteral("id")).join(u','));
     TpgxSQLQuery::setExpressionEvaluator(nullptr);
     EXPECT_EQ(lines, (QStringList{"Anna:10,11", "Bert:", "Cleo:12"}));

@@ -413,7 +413,7 @@ TEST_F(ReportStreams, ListsTravelInPropDataWithTheirReferences)
     EXPECT_EQ(loaded.dataSets()->items(0)->dataSet(), loadedCustomers);
     EXPECT_EQ(loaded.dataSets()->items(0)->dataSetName(), QStringLiteral("Clients"));
     EXPECT_EQ(loaded.dataSet(), loadedCustomers);
-    EXPECT_EQ(loaded.getDataset(QStringLiteral("clients")), loadedCustomers);
+    EXPECT_EQ(loaded.dataSetByAlias(QStringLiteral("clients")), loadedCustomers);
     EXPECT_EQ(loaded.variables()->count(), 2);
     EXPECT_EQ(loaded.variables()->value(QStringLiteral("rate")).toString(), QStringLiteral("1+2"));
     EXPECT_EQ(loaded.styles()->count(), 6);
