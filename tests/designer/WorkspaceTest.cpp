@@ -12,6 +12,7 @@
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxMemoView.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QSignalSpy>
@@ -25,13 +26,6 @@ namespace pgx::test {
 namespace {
 
 constexpr double kCm = 37.7953;
-
-class QuietPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    void showMessage(Kind, const QString &text) override { messages << text; }
-};
 
 class MemoryClipboard final : public TextClipboard
 {
@@ -50,7 +44,7 @@ struct Workspace
     TpgxMemoView *memo = nullptr;
     std::unique_ptr<designer::DesignerModel> model;
     std::unique_ptr<designer::TpgxDesignerWorkspace> workspace;
-    QuietPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedUserPrompts usePrompts{prompts};
 
     Workspace()

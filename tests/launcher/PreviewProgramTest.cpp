@@ -10,6 +10,7 @@
 #include "preview/window/TpgxPreviewForm.h"
 #include "report/root/ReportOptions.h"
 #include "report/root/TpgxReport.h"
+#include "support/ScriptedPrompts.h"
 
 #include "preview/workspace/TpgxPreviewWorkspace.h"
 #include "report/bands/Bands.h"
@@ -24,13 +25,6 @@
 
 namespace pgx::test {
 namespace {
-
-class QuietPrompts final : public UserPrompts
-{
-public:
-    QStringList messages;
-    void showMessage(Kind, const QString &text) override { messages << text; }
-};
 
 TEST(PreviewProgram, ArgumentsThatAskForThePreview)
 {
@@ -64,7 +58,7 @@ TEST(PreviewProgram, ATemplateIsPreparedIntoTheWindowAsItRuns)
     ASSERT_TRUE(report.errors().isEmpty()) << report.errors().join(QLatin1Char('\n')).toStdString();
     TpgxPreviewPages pages(&report);
     preview::TpgxPreviewForm form;
-    QuietPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedUserPrompts usePrompts(prompts);
     report.previewOptions()->zoom = 0.75;
     form.resize(800, 600);
@@ -104,7 +98,7 @@ TEST(PreviewProgram, ClickingADrillDownHeaderUnfoldsItsGroup)
     header->setDrillDown(true);
     TpgxPreviewPages pages(&report);
     preview::TpgxPreviewForm form;
-    QuietPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedUserPrompts usePrompts(prompts);
     form.resize(800, 900);
     form.setReport(&report, &pages);

@@ -1,10 +1,11 @@
 #include "launcher/TfrmMain.h"
 #include "launcher/LauncherTestSupport.h"
 #include "launcher/SplashWidgets.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
 #include "platform/XdgSandbox.h"
+#include "platform/settings/KeyStore.h"
 #include "report/root/TpgxReport.h"
+#include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ namespace {
 using test::XdgSandbox;
 
 const QString kExe = QStringLiteral("/opt/pagoryn/bin/pagoryn");
-
-// What the launcher told the user.
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    void showMessage(Kind kind, const QString &text) override
-    {
-        messages.append(caption(kind) + ": " + text);
-    }
-    QStringList messages;
-};
 
 class TfrmMainTest : public ::testing::Test
 {
@@ -65,7 +55,7 @@ protected:
     }
 
     XdgSandbox m_xdg;
-    RecordingPrompts m_prompts;
+    test::ScriptedPrompts m_prompts;
     ScopedUserPrompts m_usePrompts{m_prompts};
     QStringList m_events;
 };
@@ -267,13 +257,14 @@ TEST_F(TfrmMainTest, ErrorsAreReportedAndTheLauncherStillEnds)
         splash.show();
         ASSERT_TRUE(finished.wait(5000));
         ASSERT_EQ(m_prompts.messages.size(), 1);
-        EXPECT_TRUE(m_prompts.messages[0].startsWith("Error: "))
+        EXPECT_EQ(m_prompts.kinds[0], UserPrompts::Kind::Error)
             << m_prompts.messages[0].toStdString();
         EXPECT_TRUE(m_prompts.messages[0].contains(unreadable));
         EXPECT_TRUE(m_events.isEmpty());   // no designer on a report that failed to load
         EXPECT_EQ(splash.infoLabel->text(), QStringLiteral("Zamykanie programu..."));
     }
     m_prompts.messages.clear();
+    m_prompts.kinds.clear();
     {
         TpgxReport::setDesignerFactory(
             [](TpgxReport &, bool, bool) { throw std::runtime_error("designer failed"); });
@@ -281,7 +272,8 @@ TEST_F(TfrmMainTest, ErrorsAreReportedAndTheLauncherStillEnds)
         QSignalSpy finished(&splash, &TfrmMain::finished);
         splash.show();
         ASSERT_TRUE(finished.wait(5000));
-        EXPECT_EQ(m_prompts.messages, QStringList{QStringLiteral("Error: designer failed")});
+        EXPECT_EQ(m_prompts.messages, QStringList{QStringLiteral("designer failed")});
+        EXPECT_EQ(m_prompts.kinds, QList<UserPrompts::Kind>{UserPrompts::Kind::Error});
         EXPECT_EQ(splash.infoLabel->text(), QStringLiteral("Zamykanie programu..."));
     }
 }

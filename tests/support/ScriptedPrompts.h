@@ -22,16 +22,17 @@ public:
     QStringList messages;
     QList<Kind> kinds;   // of the messages
     QStringList questions;
-    // Answered in the order given; then `otherAnswer`.
+    // Answered in the order given; then `otherAnswer`, or without one as
+    // the console answers (Cancel, or No without a cancel button).
     QList<Answer> answers;
-    Answer otherAnswer = Answer::Cancel;
+    std::optional<Answer> otherAnswer;
     QList<EachAnswer> eachAnswers;   // for askQuestionForEach; then Cancel
 
     // --- file and password dialogs ---------------------------------------------------
     // Files chosen by the save and open dialogs in turn; then Cancel.
     QStringList fileNames;
     QList<SaveFileRequest> fileRequests;
-    QList<std::optional<QString>> passwords;   // then Cancel
+    std::optional<QString> password;   // for every password window; none: Cancel
     QList<PasswordRequest> passwordRequests;
 
     // --- forms, windows, menus, colours and fonts ------------------------------------
@@ -55,10 +56,12 @@ public:
         kinds << kind;
         messages << text;
     }
-    Answer askQuestion(const QString &text, bool) override
+    Answer askQuestion(const QString &text, bool withCancel) override
     {
         questions << text;
-        return answers.isEmpty() ? otherAnswer : answers.takeFirst();
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return otherAnswer ? *otherAnswer : UserPrompts::askQuestion(text, withCancel);
     }
     EachAnswer askQuestionForEach(const QString &text) override
     {
@@ -79,7 +82,7 @@ public:
     std::optional<QString> askPassword(const PasswordRequest &request) override
     {
         passwordRequests << request;
-        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
+        return password;
     }
     int runDialog(QDialog &dialog) override
     {

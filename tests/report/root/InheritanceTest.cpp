@@ -36,7 +36,7 @@ protected:
         p.allowRead(m_dir.path());
         return p;
     }();
-    RecordingPrompts m_prompts;
+    ScriptedPrompts m_prompts;
     pgx::ScopedUserPrompts m_scope{m_prompts};
 };
 

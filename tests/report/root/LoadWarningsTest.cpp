@@ -30,7 +30,7 @@ class LoadWarnings : public ::testing::Test
 {
 protected:
     void SetUp() override { registerClasses(); }
-    RecordingPrompts m_prompts;
+    ScriptedPrompts m_prompts;
     pgx::ScopedUserPrompts m_scope{m_prompts};
 };
 
@@ -115,13 +115,13 @@ TEST_F(LoadWarnings, ARefusedPasswordLeavesNoWarnings)
     saved.replace("<TpgxReportPage Name=\"Page1\"", "<TpgxReportPage Name=\"Page1\" Colour=\"5\"");
     ASSERT_TRUE(saved.contains("Colour")) << saved.constData();
 
-    m_prompts.passwordAnswer = std::nullopt;
+    m_prompts.password = std::nullopt;
     TpgxReport refused;
     loadReport(refused, saved);
     EXPECT_TRUE(refused.passwordRejected());
     EXPECT_TRUE(refused.warnings().isEmpty());
 
-    m_prompts.passwordAnswer = QStringLiteral("kot7");
+    m_prompts.password = QStringLiteral("kot7");
     TpgxReport opened;
     loadReport(opened, saved);
     EXPECT_EQ(opened.warnings(), QStringList{kUnknownColour});

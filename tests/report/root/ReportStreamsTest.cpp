@@ -32,7 +32,7 @@ class ReportStreams : public ::testing::Test
 {
 protected:
     void SetUp() override { registerClasses(); }
-    RecordingPrompts m_prompts;
+    ScriptedPrompts m_prompts;
     pgx::ScopedUserPrompts m_scope{m_prompts};
 };
 
@@ -203,15 +203,15 @@ TEST_F(ReportStreams, PasswordIsStoredLoweredByTenAndAskedForOnLoading)
     report.saveToFile(path);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        m_prompts.requests.clear();
-        m_prompts.passwordAnswer = c.answer;
+        m_prompts.passwordRequests.clear();
+        m_prompts.password = c.answer;
         TpgxReport target;
         EXPECT_TRUE(target.loadFromFile(path));
-        ASSERT_EQ(m_prompts.requests.size(), 1);
-        EXPECT_EQ(m_prompts.requests[0].caption, QStringLiteral("Password"));
-        EXPECT_EQ(m_prompts.requests[0].label, QStringLiteral("Enter the password:"));
-        EXPECT_EQ(m_prompts.requests[0].okText, QStringLiteral("OK"));
-        EXPECT_EQ(m_prompts.requests[0].cancelText, QStringLiteral("Cancel"));
+        ASSERT_EQ(m_prompts.passwordRequests.size(), 1);
+        EXPECT_EQ(m_prompts.passwordRequests[0].caption, QStringLiteral("Password"));
+        EXPECT_EQ(m_prompts.passwordRequests[0].label, QStringLiteral("Enter the password:"));
+        EXPECT_EQ(m_prompts.passwordRequests[0].okText, QStringLiteral("OK"));
+        EXPECT_EQ(m_prompts.passwordRequests[0].cancelText, QStringLiteral("Cancel"));
         EXPECT_EQ(target.reportOptions()->password, c.loaded ? QStringLiteral("kot7") : QString());
         EXPECT_EQ(target.objects().isEmpty(), !c.loaded);
         // A refused report forgets its file, so that saving cannot
@@ -219,9 +219,9 @@ TEST_F(ReportStreams, PasswordIsStoredLoweredByTenAndAskedForOnLoading)
         EXPECT_EQ(target.fileName(), c.loaded ? path : QString());
         if (c.loaded) {
             // Accepted once, the same password is not asked again.
-            m_prompts.requests.clear();
+            m_prompts.passwordRequests.clear();
             loadReport(target, saveReport(target));
-            EXPECT_TRUE(m_prompts.requests.isEmpty());
+            EXPECT_TRUE(m_prompts.passwordRequests.isEmpty());
             EXPECT_EQ(target.reportOptions()->password, QStringLiteral("kot7"));
         }
     }
@@ -247,7 +247,7 @@ TEST_F(ReportStreams, PasswordsOfControlCharactersRoundTripThroughTheFile)
     TpgxReport report;
     const QString password = QStringLiteral("\x05 !\"&'<>()\t\n\r\x01z");
     report.reportOptions()->password = password;
-    m_prompts.passwordAnswer = password;
+    m_prompts.password = password;
     TpgxReport target;
     loadReport(target, saveReport(report));
     EXPECT_EQ(target.reportOptions()->password, password);

@@ -1,11 +1,12 @@
 #pragma once
 
-// Shared by the report-root and styles tests: prompts that answer and
-// record, and templates to and from memory.
+// Shared by the report-root and styles tests: the test support's prompts,
+// which answer and record, and templates to and from memory.
 
 #include "platform/UserPrompts.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -13,21 +14,6 @@
 #include <optional>
 
 namespace pgx::test {
-
-class RecordingPrompts final : public UserPrompts
-{
-public:
-    void showMessage(Kind kind, const QString &text) override { messages.append(text); }
-    std::optional<QString> askPassword(const PasswordRequest &request) override
-    {
-        requests.append(request);
-        return passwordAnswer;
-    }
-
-    QStringList messages;
-    QList<PasswordRequest> requests;
-    std::optional<QString> passwordAnswer;   // nullopt: the user cancels
-};
 
 inline void registerClasses()
 {
