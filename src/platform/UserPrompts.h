@@ -23,6 +23,17 @@ namespace pgx {
 // each of them instead of a user, and no test ever blocks on one.
 // The widget implementation lives with the windows and calls exec(); this
 // layer only knows the interface and which implementation is current.
+//
+// A new dialog is made, filled in and run like this, and read back on OK:
+//     TpgxSomeForm form(rules, parent);
+//     if (UserPrompts::current().runDialog(form) != QDialog::Accepted)
+//         return false;
+// and its test answers it through tests/support/ScriptedPrompts.h:
+//     prompts.onDialog = [](QDialog &dialog) {
+//         auto &form = dynamic_cast<TpgxSomeForm &>(dialog);
+//         ... fill in the controls, then click OK ...
+//         return form.result();
+//     };
 class UserPrompts
 {
 public:
