@@ -2,7 +2,7 @@
 // a text the symbology cannot encode or a file that cannot be written, exit
 // 2 for a bad command line; the SVG is well-formed, its bars are vector
 // rectangles, and drawn to an image it reads back with zbar and zxing-cpp.
-#include "objects/SymbolDecoders.h"
+#include "objects/barcode/SymbolDecoders.h"
 #include "report/views/ViewTestSupport.h"
 #include "tools/PgrtoolRun.h"
 
