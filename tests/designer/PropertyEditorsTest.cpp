@@ -9,7 +9,7 @@
 #include "designer/inspector/PropertyEditors.h"
 #include "designer/inspector/ScriptScaffolding.h"
 #include "designer/inspector/TpgxPropertyList.h"
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 #include "objects/ReportRuntime.h"
 #include "platform/Error.h"
 #include "platform/format/NumberText.h"

@@ -1,4 +1,4 @@
-#include "designer/workspace/BandArrangement.h"
+#include "designer/model/BandArrangement.h"
 #include "designer/workspace/DragMath.h"
 #include "designer/workspace/ZoomSteps.h"
 

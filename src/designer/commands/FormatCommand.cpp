@@ -1,6 +1,7 @@
 #include "designer/commands/FormatCommand.h"
 
 #include "designer/commands/AlignCommand.h"
+#include "designer/dialogs/FrameEditing.h"
 #include "designer/form/TSampleFormat.h"
 #include "designer/model/DesignerModel.h"
 #include "report/component/TpgxComponent.h"
@@ -86,17 +87,6 @@ std::optional<int> FormatCommand::parseFontSize(const QString &text)
     return std::max(size, 1);
 }
 
-std::optional<double> FormatCommand::parseFrameWidth(const QString &text)
-{
-    bool ok = false;
-    QString number = text.trimmed();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double width = number.toDouble(&ok);
-    if (!ok || !std::isfinite(width))
-        return std::nullopt;
-    return std::max(width, 0.1);
-}
-
 int FormatCommand::apply(int tag, const FormatInput &input)
 {
     if (tag == kFitToGrid)
@@ -111,7 +101,7 @@ int FormatCommand::apply(int tag, const FormatInput &input)
         fontSize = *size;
     }
     if (tag == kFrameWidth) {
-        const auto width = parseFrameWidth(input.text);
+        const auto width = FrameEditing::parseFrameWidth(input.text);
         if (!width)
             return 0;
         frameWidth = *width;

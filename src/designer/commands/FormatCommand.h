@@ -81,9 +81,6 @@ public:
     // The font size box's text as points: empty for text that is not a
     // whole number, at least 1.
     static std::optional<int> parseFontSize(const QString &text);
-    // The frame width box's text ("0,5" or "0.5"): empty for text that is
-    // not a number, at least 0.1 (the box's smallest item).
-    static std::optional<double> parseFrameWidth(const QString &text);
 
 private:
     bool applyTo(QObject &object, int tag, const FormatInput &input, int fontSize,

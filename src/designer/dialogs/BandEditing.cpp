@@ -1,6 +1,6 @@
 #include "designer/dialogs/BandEditing.h"
 
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 #include "report/resources/TpgxResources.h"
 
 namespace pgx::designer {

@@ -1,10 +1,19 @@
 #include "designer/dialogs/FrameEditing.h"
 
-#include "designer/commands/FormatCommand.h"
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 #include "platform/format/NumberText.h"
 
+#include <algorithm>
+
 namespace pgx::designer {
+
+std::optional<double> FrameEditing::parseFrameWidth(const QString &text)
+{
+    const std::optional<double> width = format::parseDecimalText(text);
+    if (!width)
+        return std::nullopt;
+    return std::max(*width, 0.1);
+}
 
 void FrameEditing::setSide(TpgxFrame::TpgxFrameType side, bool on)
 {
@@ -68,7 +77,7 @@ QString FrameEditing::widthText(Lines lines) const
 
 bool FrameEditing::setWidthText(Lines lines, const QString &text)
 {
-    const std::optional<double> width = FormatCommand::parseFrameWidth(text);
+    const std::optional<double> width = parseFrameWidth(text);
     if (!width)
         return false;
     if (TpgxFrameLine *l = line(lines))

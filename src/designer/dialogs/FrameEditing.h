@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "report/component/TpgxFrame.h"
 
 #include <QtCore/QString>
@@ -13,6 +15,11 @@ namespace pgx::designer {
 class FrameEditing
 {
 public:
+    // A frame width typed by the user (here, or in the toolbar's width
+    // box): "0,5" or "0.5"; empty for text that is not a number, at least
+    // 0.1 (the width box's smallest item).
+    static std::optional<double> parseFrameWidth(const QString &text);
+
     // The lines the style, colour and width boxes act on: all four (the
     // frame's own Style, Color and Width, which set every line) or one.
     enum class Lines { All, Left, Top, Right, Bottom };

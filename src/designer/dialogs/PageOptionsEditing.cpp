@@ -1,6 +1,6 @@
 #include "designer/dialogs/PageOptionsEditing.h"
 
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 #include "platform/format/NumberText.h"
 #include "report/resources/TpgxResources.h"
 #include "report/views/TpgxSubreport.h"

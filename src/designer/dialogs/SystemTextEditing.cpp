@@ -1,6 +1,6 @@
 #include "designer/dialogs/SystemTextEditing.h"
 
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 #include "engine/aggregates/AggregateCalls.h"
 
 namespace pgx::designer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/workspace/GridKind.h"
+#include "designer/model/GridKind.h"
 
 #include <QtCore/QSizeF>
 

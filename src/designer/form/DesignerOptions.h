@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designer/form/DesignerSettings.h"
-#include "designer/workspace/GridKind.h"
+#include "designer/model/GridKind.h"
 
 namespace pgx::designer {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designer/inspector/TpgxPropertyEditor.h"
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "designer/model/DesignerModel.h"
 
 #include "designer/clipboard/TpgxClipboard.h"
-#include "designer/workspace/BandArrangement.h"
+#include "designer/model/BandArrangement.h"
 #include "meta/ClassRegistry.h"
 #include "platform/Error.h"
 #include "report/bands/Bands.h"

@@ -2,7 +2,7 @@
 
 #include "designer/undo/TpgxPictureCache.h"
 #include "designer/undo/TpgxUndoBuffer.h"
-#include "designer/workspace/GridKind.h"
+#include "designer/model/GridKind.h"
 #include "report/pages/TpgxPage.h"
 
 #include <QtCore/QHash>

@@ -1,4 +1,4 @@
-#include "designer/inspector/ValueTexts.h"
+#include "designer/form/ValueTexts.h"
 
 #include "platform/Units.h"
 #include "platform/format/NumberText.h"

@@ -1,4 +1,4 @@
-#include "designer/workspace/GridKind.h"
+#include "designer/model/GridKind.h"
 
 namespace pgx::designer {
 
