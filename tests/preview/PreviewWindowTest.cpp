@@ -12,12 +12,14 @@
 #include "preview/workspace/TpgxPreviewWorkspace.h"
 #include "report/root/ReportOptions.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
@@ -203,6 +205,27 @@ TEST(PreviewWindow, PageSettingsChangeThePageShown)
     EXPECT_TRUE(landscape(1));
     EXPECT_FALSE(landscape(0));
     EXPECT_FALSE(landscape(2));
+}
+
+// The context menu offers the outline's commands and the first buttons;
+// the item chosen runs (Find: its dialog is asked for).
+TEST(PreviewWindow, TheContextMenuRunsTheItemChosen)
+{
+    OrdersWindow w;
+    QStringList offered;
+    w.prompts.onMenu = [&](QMenu &menu, const QPoint &) {
+        for (QAction *a : menu.actions())
+            if (!a->isSeparator())
+                offered << a->text();
+        return w.form.action(preview::PreviewCommand::Find);
+    };
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.form.mapToGlobal(at));
+    QApplication::sendEvent(&w.form, &event);
+    EXPECT_EQ(w.prompts.menusRun, 1);
+    EXPECT_TRUE(offered.contains(w.form.action(preview::PreviewCommand::ExpandAll)->text()));
+    EXPECT_TRUE(offered.contains(w.form.action(preview::PreviewCommand::Find)->text()));
+    EXPECT_EQ(w.prompts.dialogsRun, 1) << "the search dialog";
 }
 
 TEST(PreviewWindow, LinksToPagesAndAnchors)

@@ -1,5 +1,6 @@
 #include "preview/window/TpgxPreviewForm.h"
 
+#include "platform/UserPrompts.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "prepared/export/ExportFilters.h"
 #include "preview/PreviewTexts.h"
@@ -258,7 +259,7 @@ QMenu *TpgxPreviewForm::contextMenu()
 
 void TpgxPreviewForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    contextMenu()->popup(event->globalPos());
+    pgx::UserPrompts::current().runMenu(*contextMenu(), event->globalPos());
 }
 
 void TpgxPreviewForm::applyZoomText()
