@@ -1,4 +1,4 @@
-#include "../report/views/ViewTestSupport.h"
+#include "report/views/ViewTestSupport.h"
 
 #include "preview/layout/PageHitTest.h"
 #include "report/bands/Bands.h"

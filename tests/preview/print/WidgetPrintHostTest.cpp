@@ -1,6 +1,6 @@
 // The print run's host for windows: its dialog, its progress window, and a
 // whole run from the dialog to the printed file.
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
 #include "prepared/PreparedTestSupport.h"
 #include "prepared/print/PrintRun.h"

@@ -1,5 +1,5 @@
 // The text a prepared page draws, and find / find next over it.
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
 #include "prepared/PreparedTestSupport.h"
 #include "preview/find/PageTextFinder.h"

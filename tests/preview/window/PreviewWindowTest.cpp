@@ -1,7 +1,7 @@
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
-#include "../prepared/PreparedTestSupport.h"
-#include "../support/GoldenImage.h"
+#include "prepared/PreparedTestSupport.h"
+#include "support/GoldenImage.h"
 
 #include "platform/printing/PrinterBackend.h"
 #include "preview/dialogs/TpgxPageSettingsForm.h"

@@ -1,5 +1,5 @@
 // The search dialog and the page settings form as a user drives them.
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
 #include "platform/settings/KeyStore.h"
 #include "preview/dialogs/TpgxPageSettingsForm.h"

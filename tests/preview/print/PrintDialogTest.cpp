@@ -1,5 +1,5 @@
 // The print dialog as a user drives it, on printers of the test's own.
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
 #include "preview/print/PrintPictures.h"
 #include "preview/print/PrinterPropertiesDialog.h"

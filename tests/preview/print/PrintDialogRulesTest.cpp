@@ -1,6 +1,6 @@
 // The print dialog's rules without the dialog: the sheet box, the mode
 // rule, a printer change, and the options read in and written back.
-#include "PreviewTestSupport.h"
+#include "preview/PreviewTestSupport.h"
 
 #include "platform/printing/PaperTable.h"
 #include "platform/printing/VirtualPrinter.h"
