@@ -3,7 +3,7 @@
 // The designer window under test: every question and file dialog answered
 // by the test, settings and crash copies in a folder of the test's own.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/window/TpgxDesignerForm.h"
 #include "engine/run/PrepareReport.h"

@@ -1,4 +1,4 @@
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/commands/FormatCommand.h"
 #include "designer/form/TSampleFormat.h"

@@ -1,6 +1,6 @@
 // Every view but the one that made a change refreshes after it.
 
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/WindowLayout.h"
 #include "designer/model/DesignerModel.h"

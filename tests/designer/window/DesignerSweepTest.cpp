@@ -5,7 +5,7 @@
 // control changed must mark the report modified, Undo must take it back to
 // the byte and Redo must give it again; the template stays loadable.
 
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/PageTabs.h"
 #include "designer/inspector/TpgxObjectInspector.h"

@@ -2,14 +2,14 @@
 // from the reflection, several selected objects, and what setting a value
 // does to the report and its undo history.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 #include "support/ScriptedPrompts.h"
 
+#include "designer/form/ValueTexts.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/inspector/PropertyEditors.h"
 #include "designer/inspector/ScriptScaffolding.h"
 #include "designer/inspector/TpgxPropertyList.h"
-#include "designer/form/ValueTexts.h"
 #include "objects/ReportRuntime.h"
 #include "platform/Error.h"
 #include "platform/format/NumberText.h"

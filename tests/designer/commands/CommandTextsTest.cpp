@@ -1,4 +1,4 @@
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/commands/BandMenu.h"
 #include "designer/commands/StatusTexts.h"
@@ -17,12 +17,12 @@ TEST(Zoom, TypedZoomReadsAsThePreviewReadsItHeldWithinTwentyTimes)
         std::optional<double> scale;
     };
     const Row rows[] = {
-        {"150", 1.5},       {"150 %", 1.5},      {" 75% ", 0.75},       {"12,5", 0.125},
-        {"1,5", 1.5},         // below 10 a factor, as in the preview's box
-        {"0", std::nullopt},  // no scale of 0: the box shows the scale again
-        {"-50", std::nullopt},   // nor a negative one
-        {"5000", 20.0},          // at most 20 times
-        {"", std::nullopt}, {"big", std::nullopt}, {"1e400", std::nullopt},
+        {"150", 1.5},          {"150 %", 1.5},        {" 75% ", 0.75},
+        {"12,5", 0.125},       {"1,5", 1.5},   // below 10 a factor, as in the preview's box
+        {"0", std::nullopt},                   // no scale of 0: the box shows the scale again
+        {"-50", std::nullopt},                 // nor a negative one
+        {"5000", 20.0},                        // at most 20 times
+        {"", std::nullopt},    {"big", std::nullopt}, {"1e400", std::nullopt},
     };
     for (const Row &row : rows)
         EXPECT_EQ(zoomFor(QString::fromLatin1(row.typed), {}, {}), row.scale) << row.typed;

@@ -1,4 +1,4 @@
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/commands/HighlightCommand.h"
 #include "designer/inspector/TpgxObjectInspector.h"

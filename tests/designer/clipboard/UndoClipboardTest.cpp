@@ -1,4 +1,4 @@
-#include "../report/views/ViewTestSupport.h"
+#include "report/views/ViewTestSupport.h"
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"

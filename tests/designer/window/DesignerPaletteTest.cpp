@@ -1,4 +1,4 @@
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/PageOptionsEditing.h"

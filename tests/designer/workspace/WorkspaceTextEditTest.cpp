@@ -1,4 +1,4 @@
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/workspace/FieldDropDown.h"
 #include "designer/workspace/InplaceEditing.h"

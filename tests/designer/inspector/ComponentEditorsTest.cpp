@@ -1,7 +1,7 @@
 // Component editors: the context-menu toggles of each class, what they act
 // on, and that one choice is one undo step.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/inspector/ComponentEditors.h"
 #include "designer/inspector/InspectorRegistries.h"

@@ -2,7 +2,7 @@
 // each reached from the inspector's rows and the component editors, with
 // the test answering the dialog; every accepted change is one undo step.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 #include "support/ScriptedPrompts.h"
 
 #include "designer/dialogs/BandEditing.h"

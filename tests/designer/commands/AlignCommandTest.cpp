@@ -1,4 +1,4 @@
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/commands/AlignCommand.h"
 #include "report/bands/Bands.h"

@@ -1,7 +1,7 @@
 // The language menu, the host's show events and the menu items that depend
 // on the host.
 
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/LanguageMenu.h"
 #include "designer/form/TpgxDesigner.h"

@@ -1,8 +1,8 @@
 // The designer window driven as a user drives it, under offscreen Qt, every
 // question and file dialog answered by the test.
 
-#include "../support/GoldenImage.h"
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
+#include "support/GoldenImage.h"
 
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/PageTabs.h"
@@ -14,8 +14,8 @@
 #include "engine/run/PrepareReport.h"
 #include "objects/ReportRuntime.h"
 #include "platform/FileAccessPolicy.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
+#include "platform/settings/KeyStore.h"
 #include "prepared/TpgxPreviewPages.h"
 #include "report/bands/TpgxBand.h"
 #include "report/pages/TpgxReportPage.h"

@@ -1,7 +1,7 @@
 // The designer options: what the dialog may change, what OK keeps, and the
 // dialog itself driven without blocking.
 
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/DesignerOptions.h"
 #include "designer/form/DesignerSettings.h"

@@ -1,7 +1,7 @@
 // The object inspector in the designer window, driven with mouse and keys
 // under offscreen Qt; every message box is answered by the test.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/TpgxObjectInspector.h"

@@ -1,4 +1,4 @@
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/commands/ObjectPalette.h"
 #include "designer/form/TpgxDesigner.h"

@@ -1,7 +1,7 @@
 // The rules behind the editors' dialogs, by table: frames, display formats,
 // group conditions, data-band sources, system texts and page settings.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/dialogs/BandEditing.h"
 #include "designer/dialogs/FormatEditing.h"

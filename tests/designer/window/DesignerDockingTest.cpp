@@ -1,7 +1,7 @@
 // The designer window's toolbars and dock sites, and their places kept in
 // the settings store from one session to the next.
 
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/WindowLayout.h"
 #include "designer/window/DockSites.h"

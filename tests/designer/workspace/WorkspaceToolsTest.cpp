@@ -1,6 +1,6 @@
 // The workspace's guides and text tools driven through the real widget.
 
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
 
 #include "designer/workspace/DataTreeDrop.h"
 #include "designer/workspace/TInplaceMemo.h"

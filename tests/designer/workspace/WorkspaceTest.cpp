@@ -1,5 +1,5 @@
-#include "../support/GoldenImage.h"
-#include "DesignerTestSupport.h"
+#include "designer/DesignerTestSupport.h"
+#include "support/GoldenImage.h"
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"

@@ -1,4 +1,4 @@
-#include "DesignerFormSupport.h"
+#include "designer/DesignerFormSupport.h"
 
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
