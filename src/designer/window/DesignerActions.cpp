@@ -4,9 +4,17 @@
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/commands/AlignCommand.h"
 #include "designer/commands/BandMenu.h"
+#include "designer/commands/CodeCommands.h"
+#include "designer/commands/FileCommands.h"
+#include "designer/commands/FormatBars.h"
 #include "designer/commands/FormatCommand.h"
+#include "designer/commands/HelpCommand.h"
+#include "designer/commands/LanguageCommand.h"
 #include "designer/commands/ObjectPalette.h"
+#include "designer/commands/OptionsCommand.h"
+#include "designer/commands/PaletteBar.h"
 #include "designer/commands/ScriptLanguage.h"
+#include "designer/commands/SearchCommand.h"
 #include "designer/commands/StatusTexts.h"
 #include "designer/commands/Zoom.h"
 #include "designer/form/DesignUnits.h"
@@ -15,6 +23,7 @@
 #include "designer/form/PageTabs.h"
 #include "designer/form/RecentFiles.h"
 #include "designer/form/TpgxDesigner.h"
+#include "designer/form/WindowLayout.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
@@ -64,6 +73,61 @@ private:
     std::function<void()> m_onDoubleClick;
 };
 
+// The Toolbars menu of `view`: on opening, each toolbar and tool window
+// ticked when it is shown.
+void buildToolbarsMenu(TpgxDesignerForm &form, QMenu *view)
+{
+    QMenu *bars = view->addMenu(resourceText("2388"));
+    bars->setObjectName(QStringLiteral("ToolbarsMI"));
+    bars->menuAction()->setProperty("pgxTextKey", QByteArray("2388"));
+    const struct
+    {
+        const char *key;
+        const char *name;
+        bool toolWindow;
+    } items[] = {{"2389", "StandardTB", false},      {"2390", "TextTB", false},
+                 {"2391", "FrameTB", false},         {"2392", "AlignTB", false},
+                 {"2393", "ExtraToolsTB", false},    {"2394", "TpgxObjectInspector", true},
+                 {"2395", "TpgxDataTreeForm", true}, {"2396", "TpgxReportTreeForm", true}};
+    for (const auto &item : items) {
+        QAction *a = bars->addAction(resourceText(item.key));
+        a->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("MI"));
+        a->setProperty("pgxTextKey", QByteArray(item.key));
+        a->setCheckable(true);
+        if (qstrcmp(item.name, "TpgxObjectInspector") == 0)
+            a->setShortcut(QKeySequence(Qt::Key_F11));
+        // Shown becomes hidden and back (the tick is set when the menu opens,
+        // so a key may find it stale).
+        QObject::connect(a, &QAction::triggered, &form,
+                         [&form, a, name = QString::fromLatin1(item.name)] {
+                             QWidget *window = form.toolBar(name);
+                             if (!window)
+                                 window = form.findChild<QDockWidget *>(name);
+                             if (!window)
+                                 return;
+                             window->setVisible(!window->isVisible());
+                             a->setChecked(window->isVisible());
+                         });
+    }
+    QObject::connect(bars, &QMenu::aboutToShow, &form, [&form, bars] {
+        for (QAction *a : bars->actions()) {
+            QString name = a->objectName();
+            name.chop(2);
+            QWidget *window = form.toolBar(name);
+            if (!window)
+                window = form.findChild<QDockWidget *>(name);
+            a->setChecked(window && window->isVisible());
+            // The data and report trees are not built yet; the extra tools
+            // bar only while it has buttons.
+            a->setEnabled(
+                window
+                && (name != layout::kExtraToolsBar || !form.toolBar(name)->actions().isEmpty()));
+            a->setVisible(name != layout::kExtraToolsBar
+                          || !form.toolBar(name)->actions().isEmpty());
+        }
+    });
+}
+
 }   // namespace
 
 QAction *TpgxDesignerForm::action(DesignerCommand command) const
@@ -98,13 +162,13 @@ void TpgxDesignerForm::buildActions()
         if (!error.isEmpty())
             pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error);
     };
-    on(C::NewReport, [this] { newReport(); });
-    on(C::NewPage, [this] { newPage(); });
-    on(C::NewDialog, [this] { newDialog(); });
-    on(C::DeletePage, [this] { deletePage(); });
-    on(C::Open, [this] { openReport(); });
-    on(C::Save, [this] { saveReport(false); });
-    on(C::SaveAs, [this] { saveReport(true); });
+    on(C::NewReport, [this] { m_files->newReport(); });
+    on(C::NewPage, [this] { m_files->newPage(); });
+    on(C::NewDialog, [this] { m_files->newDialog(); });
+    on(C::DeletePage, [this] { m_files->deletePage(); });
+    on(C::Open, [this] { m_files->openReport(); });
+    on(C::Save, [this] { m_files->saveReport(false); });
+    on(C::SaveAs, [this] { m_files->saveReport(true); });
     on(C::Preview, [this] { preview(); });
     on(C::Exit, [this] { close(); });
     // On the code page the edit commands are the code editor's.
@@ -142,10 +206,10 @@ void TpgxDesignerForm::buildActions()
         if (m_page)
             emit m_workspace->editRequested(m_page);
     });
-    on(C::Find, [this] { find(); });
-    on(C::FindNext, [this] { findNext(); });
-    on(C::Replace, [this] { replace(); });
-    on(C::FitToGrid, [this] { applyFormat(kFitToGrid, FormatInput{}); });
+    on(C::Find, [this] { m_search->find(); });
+    on(C::FindNext, [this] { m_search->findNext(); });
+    on(C::Replace, [this] { m_search->replace(); });
+    on(C::FitToGrid, [this] { m_formatBars->applyFormat(kFitToGrid, FormatInput{}); });
     on(C::BringToFront, [this] {
         const DesignerModel::ModifiedBy by(*m_model, this);
         bringToFront(*m_model);
@@ -158,8 +222,8 @@ void TpgxDesignerForm::buildActions()
     });
     on(C::Group, [this] { m_model->group(); });
     on(C::Ungroup, [this] { m_model->ungroup(); });
-    on(C::AddChildBand, [this] { addChildBand(); });
-    on(C::Options, [this] { showOptions(); });
+    on(C::AddChildBand, [this] { m_palette->addChildBand(); });
+    on(C::Options, [this] { m_options->run(); });
     action(C::ShowRulers)->setCheckable(true);
     on(C::ShowRulers, [this](bool shown) {
         m_settings->showRulers = shown;
@@ -182,15 +246,15 @@ void TpgxDesignerForm::buildActions()
         m_model->setProperty(page, "VGuides", QStringList());
         m_workspace->update();
     });
-    on(C::HelpContents, [this] { showHelp(); });
+    on(C::HelpContents, [this] { m_help->run(); });
     on(C::About, [] {
         pgx::UserPrompts::current().showMessage(
             pgx::UserPrompts::Kind::Information,
             QStringLiteral("Pagoryn for Linux\nA designer of banded report templates."));
     });
     on(C::CodePage, [this] { showPage(nullptr); });
-    on(C::OpenScript, [this] { openScriptFile(); });
-    on(C::SaveScript, [this] { saveScriptFile(); });
+    on(C::OpenScript, [this] { m_codeCommands->openScriptFile(); });
+    on(C::SaveScript, [this] { m_codeCommands->saveScriptFile(); });
 
     // Each menu keeps its text key, for a change of language.
     const auto menu = [this](const char *key) {
@@ -220,7 +284,7 @@ void TpgxDesignerForm::buildActions()
     QMenu *reportMenu = menu("2383");
     addAll(reportMenu, {C::ReportData, C::Variables, C::ReportStyles, C::ReportOptions});
     QMenu *view = menu("2387");
-    buildToolbarsMenu(view);
+    buildToolbarsMenu(*this, view);
     view->addSeparator();
     addAll(view, {C::ShowRulers, C::ShowGuides, C::DeleteGuides});
     view->addSeparator();
@@ -235,7 +299,7 @@ void TpgxDesignerForm::buildActions()
     connections->setEnabled(false);
     connections->setToolTip(QStringLiteral("Connections: not available yet"));
     connections->setVisible(false);
-    buildLanguageMenu(view);
+    m_languages->buildMenu(view);
     QMenu *help = menu("2401");
     addAll(help, {C::HelpContents, C::About});
 
@@ -274,7 +338,7 @@ void TpgxDesignerForm::buildActions()
             [this, zoom] { zoom->setCurrentText(pgx::preview::zoomText(m_workspace->scale())); });
     zoom->setCurrentText(pgx::preview::zoomText(m_workspace->scale()));
 
-    buildCodeBar();
+    m_codeCommands->buildBar([this](DesignerCommand command) { return action(command); });
 
     // A double click on the units panel: the next units (not on a dialog
     // page or in characters).
@@ -283,73 +347,8 @@ void TpgxDesignerForm::buildActions()
             setUnits(nextUnits(m_units));
     }));
 
-    buildPalette();
+    m_palette->build(m_backWindow);
     buildContextMenus();
-}
-
-void TpgxDesignerForm::buildToolbarsMenu(QMenu *view)
-{
-    // On opening: each toolbar and tool window ticked when it is shown.
-    QMenu *bars = view->addMenu(resourceText("2388"));
-    bars->setObjectName(QStringLiteral("ToolbarsMI"));
-    bars->menuAction()->setProperty("pgxTextKey", QByteArray("2388"));
-    const struct
-    {
-        const char *key;
-        const char *name;
-        bool toolWindow;
-    } items[] = {{"2389", "StandardTB", false},      {"2390", "TextTB", false},
-                 {"2391", "FrameTB", false},         {"2392", "AlignTB", false},
-                 {"2393", "ExtraToolsTB", false},    {"2394", "TpgxObjectInspector", true},
-                 {"2395", "TpgxDataTreeForm", true}, {"2396", "TpgxReportTreeForm", true}};
-    for (const auto &item : items) {
-        QAction *a = bars->addAction(resourceText(item.key));
-        a->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("MI"));
-        a->setProperty("pgxTextKey", QByteArray(item.key));
-        a->setCheckable(true);
-        if (qstrcmp(item.name, "TpgxObjectInspector") == 0)
-            a->setShortcut(QKeySequence(Qt::Key_F11));
-        // Shown becomes hidden and back (the tick is set when the menu opens,
-        // so a key may find it stale).
-        connect(a, &QAction::triggered, this, [this, a, name = QString::fromLatin1(item.name)] {
-            QWidget *window = toolBar(name);
-            if (!window)
-                window = findChild<QDockWidget *>(name);
-            if (!window)
-                return;
-            window->setVisible(!window->isVisible());
-            a->setChecked(window->isVisible());
-        });
-    }
-    connect(bars, &QMenu::aboutToShow, this, [this, bars] {
-        for (QAction *a : bars->actions()) {
-            QString name = a->objectName();
-            name.chop(2);
-            QWidget *window = toolBar(name);
-            if (!window)
-                window = findChild<QDockWidget *>(name);
-            a->setChecked(window && window->isVisible());
-            // The data and report trees are not built yet; the extra tools
-            // bar only while it has buttons.
-            a->setEnabled(
-                window && (name != layout::kExtraToolsBar || !toolBar(name)->actions().isEmpty()));
-            a->setVisible(name != layout::kExtraToolsBar || !toolBar(name)->actions().isEmpty());
-        }
-    });
-}
-
-void TpgxDesignerForm::insertBand(const QString &className)
-{
-    auto *page = qobject_cast<TpgxReportPage *>(m_page);
-    if (!page || !TpgxDesigner::restrictionAllowed(TpgxDesigner::drDontInsertObject))
-        return;
-    const DesignerModel::Grid &grid = m_model->grid();
-    const double top
-        = bandInsertionTop(*page, grid.freeBandPlacement, grid.captionHeight, grid.stepY);
-    m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
-    m_model->insertObject(
-        className,
-        QRectF(0, top, page->printableWidth() * 3.77953, bandHeight(designUnitsFrom(m_units))));
 }
 
 void TpgxDesignerForm::updateRecentMenu()
@@ -363,7 +362,7 @@ void TpgxDesignerForm::updateRecentMenu()
         = m_fileMenu->actions().value(m_fileMenu->actions().indexOf(m_recentSeparator) + 1);
     for (const QString &file : m_recent->menuOrder()) {
         auto *a = new QAction(file, m_fileMenu);
-        connect(a, &QAction::triggered, this, [this, file] { openReport(file); });
+        connect(a, &QAction::triggered, this, [this, file] { m_files->openReport(file); });
         m_fileMenu->insertAction(before, a);
         m_recentActions << a;
     }
@@ -404,7 +403,7 @@ void TpgxDesignerForm::updateActions()
     state.deletablePage = m_page && !qobject_cast<TpgxDataPage *>(m_page) && reportPages > 1
         && !m_page->fromAncestor();
     state.pageHasObjects = !m_page || !m_page->objects().isEmpty();
-    state.searched = m_searched;
+    state.searched = m_search->searched();
     if (auto *language = findChild<QComboBox *>(QStringLiteral("LanguageCB")))
         language->setCurrentText(m_report.scriptLanguage());
     // The zoom box on report pages only.
@@ -412,11 +411,11 @@ void TpgxDesignerForm::updateActions()
         zoom->setEnabled(qobject_cast<TpgxReportPage *>(m_page));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(pgx::designer::isEnabled(DesignerCommand(it.key()), state));
-    updatePalette(pgx::designer::isEnabled(DesignerCommand::InsertObject, state));
+    m_palette->update(pgx::designer::isEnabled(DesignerCommand::InsertObject, state));
     action(DesignerCommand::ShowRulers)->setChecked(m_settings->showRulers);
     action(DesignerCommand::ShowGuides)->setChecked(m_settings->showGuides);
     const int selected = int(m_model->selectedObjects().size());
-    updateFormatBars(m_model->modifiedBy() != this);
+    m_formatBars->updateBars(m_model->modifiedBy() != this);
     m_selectionPanel->setText(selected == 1
                                   ? selectionDescription(*m_model->selectedObjects().first())
                                   : selected ? QString::number(selected)

@@ -2,8 +2,17 @@
 
 #include "designer/clipboard/TextClipboard.h"
 #include "designer/clipboard/TpgxClipboard.h"
-#include "designer/commands/PageSearch.h"
+#include "designer/commands/CodeCommands.h"
+#include "designer/commands/FileCommands.h"
+#include "designer/commands/FormatBars.h"
+#include "designer/commands/HelpCommand.h"
+#include "designer/commands/LanguageCommand.h"
+#include "designer/commands/OptionsCommand.h"
+#include "designer/commands/PaletteBar.h"
+#include "designer/commands/PreviewCommand.h"
+#include "designer/commands/SearchCommand.h"
 #include "designer/commands/StatusTexts.h"
+#include "designer/form/Autosave.h"
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/DesignerTexts.h"
@@ -16,9 +25,9 @@
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/Autosave.h"
 #include "designer/window/DockSites.h"
 #include "designer/window/InspectorDock.h"
+#include "designer/window/ToolBarLayout.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
 #include "platform/Error.h"
@@ -37,6 +46,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -63,8 +73,8 @@ constexpr int kCodePanel = 1;
 
 TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     : QMainWindow(parent), m_report(report), m_recent(std::make_unique<RecentFiles>()),
-      m_settings(std::make_unique<DesignerSettings>()), m_autosave(std::make_unique<Autosave>()),
-      m_docks(std::make_unique<DockSites>())
+      m_settings(std::make_unique<DesignerSettings>()), m_docks(std::make_unique<DockSites>()),
+      m_toolBars(std::make_unique<ToolBarLayout>(*this))
 {
     setObjectName(QStringLiteral("TpgxDesignerForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -87,16 +97,25 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     });
     m_systemClipboard = std::make_unique<SystemClipboard>();
     m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
+    m_files = new FileCommands(*this, this);
+    m_formatBars = new FormatBars(*this, m_sampleFormat.get(), this);
+    m_codeCommands = new CodeCommands(*this, this);
+    m_palette = new PaletteBar(*this, this);
+    m_languages = new LanguageCommand(this);
+    m_search = std::make_unique<SearchCommand>(*this, this);
+    m_options = std::make_unique<OptionsCommand>(*this, *m_settings, this);
+    m_help = std::make_unique<HelpCommand>(*this);
     buildLayout();
+    m_preview = std::make_unique<PreviewCommand>(*this, m_codeStatus);
     buildActions();
-    buildToolBars();
+    m_toolBars->build(*m_formatBars);
     addInspectorDock(*this);
     // The window sees keys before its controls (the data and dialog pages).
     qApp->installEventFilter(this);
     applySettings();
     reloadFromReport();
-    takeLoadOutcome();
-    offerAutosave();
+    m_files->takeLoadOutcome();
+    m_files->offerAutosave();
 
     auto *autosaveTimer = new QTimer(this);
     autosaveTimer->setInterval(Autosave::kIntervalMs);
@@ -107,7 +126,38 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
         m_modified = true;
         updateActions();
     });
-    connect(m_model.get(), &DesignerModel::changedBy, this, &TpgxDesignerForm::viewChanged);
+    connect(m_model.get(), &DesignerModel::changedBy, this, [this](QObject *view) {
+        // The inspector renamed the page: its tab says so. (The toolbars are
+        // re-read here for changes the window did not make, once they show
+        // the selection's format.)
+        if (view && view != this && view->objectName() == layout::kObjectInspector && m_page
+            && m_model->selection().value(0) == static_cast<TpgxComponent *>(m_page.data())
+            && !m_rebuilding)
+            rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(m_page)));
+    });
+    connect(m_files, &FileCommands::saved, this, [this](const QString &fileName) {
+        m_recent->add(fileName);
+        updateRecentMenu();
+        setWindowTitle(windowCaption(m_report.fileName()));
+        m_modified = false;
+        updateActions();
+    });
+    connect(m_codeCommands, &CodeCommands::scriptReplaced, this, [this] {
+        m_rebuilding = true;
+        m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
+        m_rebuilding = false;
+        m_codeModified = false;
+        const DesignerModel::ModifiedBy by(*m_model, this);
+        m_model->recordChange();
+    });
+    connect(m_languages, &LanguageCommand::languageChanged, this, [this] {
+        for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+            it.value()->setToolTip(commandHint(DesignerCommand(it.key())));
+        // The tab captions ("Code", "Data", "Page") come from the texts too.
+        rebuildPageTabs(m_page ? int(pagetabs::pagesOf(m_report).indexOf(m_page.data()))
+                               : pagetabs::kShowCode);
+        setWindowTitle(windowCaption(m_report.fileName()));
+    });
     connect(m_model.get(), &DesignerModel::selectionChanged, this,
             &TpgxDesignerForm::updateActions);
     connect(m_model.get(), &DesignerModel::reloaded, this, [this] {
@@ -157,7 +207,22 @@ void TpgxDesignerForm::buildLayout()
     // Pages are put in order by dragging their tabs; the code tab and the
     // first page's stay where they are.
     m_tabs->setMovable(true);
-    connect(m_tabs, &QTabBar::tabMoved, this, &TpgxDesignerForm::pageTabMoved);
+    connect(m_tabs, &QTabBar::tabMoved, this, [this](int from, int to) {
+        if (m_rebuilding)
+            return;
+        if (m_previewDesigner || !pagetabs::canMoveTab(from, to, m_tabs->count())) {
+            m_rebuilding = true;
+            m_tabs->moveTab(to, from);   // back where it was
+            m_rebuilding = false;
+            return;
+        }
+        const QList<TpgxPage *> pages = pagetabs::pagesOf(m_report);
+        TpgxPage *moved = pages.value(from - 1);
+        TpgxPage *target = pages.value(to - 1);
+        m_report.moveObject(m_report.objects().indexOf(moved), m_report.objects().indexOf(target));
+        m_model->recordChange();
+        rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(moved)));
+    });
     m_tabs->setFixedHeight(22);
     column->addWidget(m_tabs);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
@@ -233,7 +298,12 @@ void TpgxDesignerForm::buildLayout()
 
     m_backWindow->setCentralWidget(back);
     setCentralWidget(m_backWindow);
-    buildDockSites(m_backWindow, m_codeWindow);
+    m_docks->addSite(layout::kLeftSite1, this, Qt::LeftDockWidgetArea);
+    m_docks->addSite(layout::kLeftSite2, m_backWindow, Qt::LeftDockWidgetArea);
+    m_docks->addSite(layout::kRightSite, m_backWindow, Qt::RightDockWidgetArea);
+    m_docks->addSite(layout::kCodeSite, m_codeWindow, Qt::BottomDockWidgetArea, kCodeSiteMaxHeight);
+    // Toolbars stay on the docking bars; the sites take tool windows only.
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
     m_unitsPanel = new QLabel(this);
     m_unitsPanel->setMinimumWidth(75);
@@ -247,24 +317,6 @@ void TpgxDesignerForm::buildLayout()
     resize(1000, 700);
 }
 
-void TpgxDesignerForm::pageTabMoved(int from, int to)
-{
-    if (m_rebuilding)
-        return;
-    if (m_previewDesigner || !pagetabs::canMoveTab(from, to, m_tabs->count())) {
-        m_rebuilding = true;
-        m_tabs->moveTab(to, from);   // back where it was
-        m_rebuilding = false;
-        return;
-    }
-    const QList<TpgxPage *> pages = pagetabs::pagesOf(m_report);
-    TpgxPage *moved = pages.value(from - 1);
-    TpgxPage *target = pages.value(to - 1);
-    m_report.moveObject(m_report.objects().indexOf(moved), m_report.objects().indexOf(target));
-    m_model->recordChange();
-    rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(moved)));
-}
-
 void TpgxDesignerForm::placeRulers()
 {
     // The rulers' zero lies where the printable area's corner is in view.
@@ -273,11 +325,6 @@ void TpgxDesignerForm::placeRulers()
     m_leftRuler->setScale(m_workspace->scale());
     m_topRuler->setOffset(corner.x());
     m_leftRuler->setOffset(corner.y());
-}
-
-void TpgxDesignerForm::updateCaption()
-{
-    setWindowTitle(windowCaption(m_report.fileName()));
 }
 
 // --- the nine operations ------------------------------------------------------
@@ -292,17 +339,6 @@ void TpgxDesignerForm::markModified(bool value)
     }
     updateActions();
     m_workspace->update();
-}
-
-void TpgxDesignerForm::viewChanged(QObject *view)
-{
-    // The inspector renamed the page: its tab says so. (The toolbars are
-    // re-read here for changes the window did not make, once they show the
-    // selection's format.)
-    if (view && view != this && view->objectName() == layout::kObjectInspector && m_page
-        && m_model->selection().value(0) == static_cast<TpgxComponent *>(m_page.data())
-        && !m_rebuilding)
-        rebuildPageTabs(int(pagetabs::pagesOf(m_report).indexOf(m_page)));
 }
 
 QStringList TpgxDesignerForm::scriptLines() const
@@ -321,6 +357,20 @@ void TpgxDesignerForm::commitCode()
         return;
     m_codeModified = false;
     m_report.setScriptText(scriptLines());
+}
+
+void TpgxDesignerForm::commitCodeStep()
+{
+    if (!m_codeModified)
+        return;
+    commitCode();
+    m_model->recordChange();
+}
+
+void TpgxDesignerForm::setModified(bool value)
+{
+    m_modified = value;
+    updateActions();
 }
 
 void TpgxDesignerForm::detachSelection()
@@ -346,10 +396,8 @@ void TpgxDesignerForm::rebuildPageTabs(int index)
 void TpgxDesignerForm::showPage(TpgxPage *page)
 {
     // Leaving the code page takes its text into the report, one step.
-    if (!m_page && page && m_codeModified) {
-        commitCode();
-        m_model->recordChange();
-    }
+    if (!m_page && page)
+        commitCodeStep();
     m_page = page;
     m_rebuilding = true;
     m_tabs->setCurrentIndex(page ? pagetabs::pagesOf(m_report).indexOf(page) + 1
@@ -393,7 +441,7 @@ void TpgxDesignerForm::reloadFromReport()
     if (!m_report.fileName().isEmpty())
         m_recent->add(m_report.fileName());
     updateRecentMenu();
-    updateCaption();
+    setWindowTitle(windowCaption(m_report.fileName()));
     m_modified = false;
     updateActions();
 }
@@ -478,7 +526,7 @@ void TpgxDesignerForm::applySettings()
             setWindowState(windowState() | Qt::WindowMaximized);
         else if (window.width > 0 && window.height > 0)
             setGeometry(window.left, window.top, window.width, window.height);
-        restoreToolBars(source);
+        m_toolBars->restore(source);
         m_docks->readSites(source);
     }
 }
@@ -500,7 +548,7 @@ void TpgxDesignerForm::storeSettings() const
     bool written = settings.write(*store) && window.write(*store, layout::kDesignerForm)
         && store->writeString(designerSection(), QStringLiteral("FileAccess"),
                               pgx::format::toCommaText(m_report.fileAccess().toSettings()));
-    written = written && storeToolBars(*store) && m_docks->write(*store);
+    written = written && m_toolBars->store(*store) && m_docks->write(*store);
     if (written)
         store->save();
 }
@@ -525,46 +573,109 @@ void TpgxDesignerForm::showEvent(QShowEvent *event)
     });
 }
 
-// --- crash copies -------------------------------------------------------------------
+// --- the commands ----------------------------------------------------------------
+
+bool TpgxDesignerForm::newReport()
+{
+    return m_files->newReport();
+}
+
+void TpgxDesignerForm::newPage()
+{
+    m_files->newPage();
+}
+
+void TpgxDesignerForm::newDialog()
+{
+    m_files->newDialog();
+}
+
+void TpgxDesignerForm::deletePage()
+{
+    m_files->deletePage();
+}
+
+bool TpgxDesignerForm::openReport(const QString &fileName)
+{
+    return m_files->openReport(fileName);
+}
+
+bool TpgxDesignerForm::saveReport(bool saveAs)
+{
+    return m_files->saveReport(saveAs);
+}
 
 void TpgxDesignerForm::autosaveNow()
 {
-    if (!m_modified || m_previewDesigner)
-        return;
-    commitCode();
-    if (m_autosave->write(m_report).isEmpty())
-        m_autosavedName = m_report.fileName();
+    m_files->autosaveNow();
 }
 
-void TpgxDesignerForm::offerAutosave()
+void TpgxDesignerForm::preview()
 {
-    if (m_previewDesigner)
-        return;
-    const QString name = m_report.fileName();
-    const std::optional<QString> copy = m_autosave->leftOver(name);
-    if (!copy)
-        return;
-    const QString shown = shownName(name);
-    const QString question
-        = QStringLiteral("%1 was not closed properly. An automatic copy with changes that were "
-                         "not saved is there, from %2. Open the copy?")
-              .arg(shown, QFileInfo(*copy).lastModified().toString(Qt::ISODate));
-    if (pgx::UserPrompts::current().askQuestion(question, false) != pgx::UserPrompts::Answer::Yes) {
-        m_autosave->remove(name);
+    m_preview->run();
+}
+
+void TpgxDesignerForm::chooseLanguage(const QString &caption)
+{
+    m_languages->chooseLanguage(caption);
+}
+
+QMenu *TpgxDesignerForm::languageMenu() const
+{
+    return m_languages->menu();
+}
+
+void TpgxDesignerForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_files->askToSave()) {
+        event->ignore();
         return;
     }
-    detachSelection();
-    m_workspace->setFrozen(true);
-    m_model->setPage(nullptr);
-    try {
-        m_report.loadFromFile(*copy, true);
-    } catch (const pgx::Error &error) {
-        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error.message());
+    storeSettings();
+    m_files->closed();
+    event->accept();
+}
+
+void TpgxDesignerForm::setPreviewDesigner(bool on)
+{
+    if (on == m_previewDesigner)
+        return;
+    m_previewDesigner = on;
+    if (on) {
+        // A designer of its own restricts what may be done to the page.
+        m_previousDesigner = TpgxDesigner::current();
+        m_previewRestrictions = std::make_unique<TpgxDesigner>();
+        m_previewRestrictions->setRestrictions(TpgxDesigner::kPreviewRestrictions);
+    } else {
+        m_previewRestrictions.reset();
+        TpgxDesigner::setCurrent(m_previousDesigner);
     }
-    // The copy stands for the template: saving goes to the template.
-    m_report.setFileName(name);
-    m_workspace->setFrozen(false);
-    reloadFromReport();
-    m_modified = true;
+    m_tabs->setEnabled(!on);
     updateActions();
+}
+
+// --- tool windows -------------------------------------------------------------
+
+QToolBar *TpgxDesignerForm::toolBar(const QString &name) const
+{
+    return findChild<QToolBar *>(name);
+}
+
+void TpgxDesignerForm::addToolWindow(QDockWidget *window, const QString &defaultSite)
+{
+    if (!window)
+        return;
+    // A designer opened on a prepared page puts them where they belong by
+    // default, whatever the store says.
+    const std::unique_ptr<pgx::KeyStore> store
+        = m_previewDesigner ? nullptr : m_report.settingsStore();
+    if (!store) {
+        m_docks->place(window, defaultSite);
+        return;
+    }
+    const KeyStoreSource stored(*store);
+    const MemorySettings defaults = defaultLayout();
+    m_docks->place(
+        window, usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored,
+        defaultSite);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "designer/commands/ObjectPalette.h"
-#include "designer/form/WindowLayout.h"
-#include "designer/window/DesignerCommands.h"
+#include "designer/commands/DesignerCommands.h"
+#include "designer/commands/DesignerWindow.h"
 #include "report/pages/TpgxPage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
-#include <functional>
 #include <memory>
 
 class QDockWidget;
@@ -19,7 +17,6 @@ class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
-class TpgxOptionsEditor;
 class TextClipboard;
 class TpgxClipboard;
 class TpgxComponent;
@@ -27,46 +24,43 @@ class TpgxDesigner;
 class TpgxReport;
 class TpgxRuler;
 
-namespace pgx {
-class KeyStore;
-}
-
 namespace pgx::designer {
-class Autosave;
+class CodeCommands;
 class DockSites;
-class SettingsSource;
-class TSampleFormat;
-class DesignerModel;
-struct FormatInput;
-class PageSearch;
+class FileCommands;
+class FormatBars;
+class HelpCommand;
+class LanguageCommand;
+class OptionsCommand;
+class PaletteBar;
+class PreviewCommand;
 class RecentFiles;
+class SearchCommand;
+class TSampleFormat;
+class ToolBarLayout;
 class TpgxDesignerWorkspace;
 struct DesignerSettings;
 }   // namespace pgx::designer
 
 // The designer window: the page tabs with the code page and the report's
 // pages, the page workspace with its rulers in a scroll box, the menus,
-// toolbars and status bar, and the commands on the report as a whole (new,
-// open, save, preview, pages). It edits the report in place; every change
-// goes through the designer model, one undo step each.
-class TpgxDesignerForm : public QMainWindow
+// toolbars and status bar. It builds the widgets and wires the actions to
+// the command classes (designer/commands), which it serves as their
+// DesignerWindow. It edits the report in place; every change goes through
+// the designer model, one undo step each.
+class TpgxDesignerForm : public QMainWindow, public pgx::designer::DesignerWindow
 {
     Q_OBJECT
 
 public:
-    // Opens a help page (a file path); the window's own hands it to the
-    // desktop. Tests put their own.
-    using HelpOpener = std::function<void(const QString &location)>;
-    static void setHelpOpener(HelpOpener opener);
-
     explicit TpgxDesignerForm(TpgxReport &report, QWidget *parent = nullptr);
     ~TpgxDesignerForm() override;
 
-    TpgxReport &report() const { return m_report; }
-    pgx::designer::DesignerModel &model() const { return *m_model; }
-    pgx::designer::TpgxDesignerWorkspace *workspace() const { return m_workspace; }
+    TpgxReport &report() const override { return m_report; }
+    pgx::designer::DesignerModel &model() const override { return *m_model; }
+    pgx::designer::TpgxDesignerWorkspace *workspace() const override { return m_workspace; }
     QTabBar *pageTabs() const { return m_tabs; }
-    QPlainTextEdit *codeEditor() const { return m_code; }
+    QPlainTextEdit *codeEditor() const override { return m_code; }
     QAction *action(pgx::designer::DesignerCommand command) const;
     const QStringList &recentFiles() const;
     const pgx::designer::DesignerSettings &settings() const { return *m_settings; }
@@ -82,55 +76,51 @@ public:
     // The four dock sites, for moving a tool window to another one.
     pgx::designer::DockSites &dockSites() const { return *m_docks; }
 
-    // --- what the report and the other windows call ----------------------------
+    // --- what the report, the other windows and the commands call -------------
     // The window's own changes; the views make theirs through the model
     // (DesignerModel::ModifiedBy), and every other view refreshes.
-    void markModified(bool value);
-    bool isModified() const { return m_modified; }
+    void markModified(bool value) override;
+    void setModified(bool value) override;
+    bool isModified() const override { return m_modified; }
     // Makes a page current; none shows the code page.
-    void showPage(TpgxPage *page);
-    TpgxPage *currentPage() const { return m_page; }
+    void showPage(TpgxPage *page) override;
+    TpgxPage *currentPage() const override { return m_page; }
     QStringList scriptLines() const;
+    void commitCode() override;
+    void commitCodeStep() override;
     // Empties the selection before the report is rebuilt.
-    void detachSelection();
+    void detachSelection() override;
     // -1 shows the code page, -2 the first page that is not the data page,
     // else that page (the first for an index out of range).
-    void rebuildPageTabs(int index);
-    void reloadFromReport();
+    void rebuildPageTabs(int index) override;
+    void reloadFromReport() override;
     void repaintPage();
+    void updateActions() override;
 
     // Opened on a prepared page from the preview: no pages made or deleted,
     // no undo, no settings written.
     void setPreviewDesigner(bool on);
-    bool isPreviewDesigner() const { return m_previewDesigner; }
+    bool isPreviewDesigner() const override { return m_previewDesigner; }
 
-    // --- commands ---------------------------------------------------------------
-    // False when the user cancelled at the save question.
+    // --- commands (FileCommands, PreviewCommand, LanguageCommand) -----------------
     bool newReport();
     void newPage();
     void newDialog();
     void deletePage();
-    // With a name (a recent file) that file, else through the Open dialog.
-    // False when nothing was loaded.
     bool openReport(const QString &fileName = {});
-    // False when the report was not saved (cancelled or failed).
     bool saveReport(bool saveAs);
     void preview();
-    // The designer options dialog; what it changes applies at once.
-    void showOptions();
-    // Loads the language file of `caption` from the language folder,
-    // reloads the window's texts and remembers the choice in the user's
-    // settings (\Software\Velmora\Resources, Language).
     void chooseLanguage(const QString &caption);
-    QMenu *languageMenu() const { return m_languageMenu; }
-    // Where the language files are: the program's folder unless set (tests).
-    static void setLanguageFolder(const QString &folder);
-    // 0 centimetres, 1 inches, 2 pixels, 3 characters.
-    int units() const { return m_units; }
-    void setUnits(int units);
+    QMenu *languageMenu() const;
     // Writes the crash copy now (the timer does it every few minutes while
     // there are unsaved changes).
     void autosaveNow();
+
+    // 0 centimetres, 1 inches, 2 pixels, 3 characters.
+    int units() const override { return m_units; }
+    int savedUnits() const override { return m_savedUnits; }
+    void setUnits(int units) override;
+    void applyGrid() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -147,77 +137,14 @@ private:
     static constexpr int kCodeSiteMaxHeight = 350;
 
     void buildLayout();
+    // DesignerActions.cpp
     void buildActions();
-    // DesignerDocking.cpp
-    void buildToolBars();
-    void buildDockSites(QMainWindow *back, QMainWindow *code);
-    void restoreToolBars(const pgx::designer::SettingsSource &source);
-    // DesignerFormatting.cpp: the formatting toolbars and the alignment
-    // palette; with `readState` the controls show a single selected
-    // object's format, else only their availability follows the selection.
-    void buildTextBar(QToolBar *bar);
-    void buildFrameBar(QToolBar *bar);
-    void buildAlignBar(QToolBar *bar);
-    void applyFormat(int tag, const pgx::designer::FormatInput &input);
-    // The highlight editor on the primary selection; OK gives its highlight
-    // to every selected text object, one step.
-    void editHighlight();
-    // The font dialog on the primary selection's font; the font chosen
-    // goes to every selected object with a font.
-    void chooseFont();
-    void updateFormatBars(bool readState);
-    // Find asks what to look for; Find Next looks for it again, on the page
-    // shown or in the code.
-    void find();
-    void findNext();
-    // Asks what to replace and with what; each text object found on a page,
-    // or each occurrence in the code, is offered in turn (Yes, No, Cancel,
-    // All).
-    void replace();
-    // The search dialog (with the replace row when `replacing`); false when
-    // cancelled. Remembers what it was given.
-    bool askSearch(bool replacing);
-    // DesignerLanguages.cpp
-    void buildLanguageMenu(QMenu *view);
-    void fillLanguageMenu();
-    void retranslate();
-    bool storeToolBars(pgx::KeyStore &store) const;
-    void updateActions();
-    // After a change the view `view` made (null when none said).
-    void viewChanged(QObject *view);
-    void updateCaption();
     void updateRecentMenu();
-    void applyGrid();
+    // DesignerMenus.cpp: the page and tab menus.
+    void buildContextMenus();
+    void placeRulers();
     void applySettings();
     void storeSettings() const;
-    void commitCode();
-    // Asks whether to save changes; false when the user cancelled.
-    bool askToSave();
-    void loadFile(const QString &fileName);
-    // DesignerActions.cpp, DesignerPalette.cpp, DesignerCode.cpp
-    void buildToolbarsMenu(QMenu *view);
-    void buildPalette();
-    void buildContextMenus();
-    void buildCodeBar();
-    void runMenu(QMenu &menu, const QPoint &globalPos);
-    // The next click on the page inserts the palette entry's object.
-    void startInsertion(const pgx::designer::TpgxObjectCollection::Item &item);
-    // The palette's buttons for the page shown.
-    void updatePalette(bool insertAllowed);
-    // A child band after the selected band, one step.
-    void addChildBand();
-    void showHelp();
-    void openScriptFile();
-    void saveScriptFile();
-    void insertBand(const QString &className);
-    void placeRulers();
-    void pageTabMoved(int from, int to);
-    // After a template was loaded: a crash copy newer than it is offered.
-    void offerAutosave();
-    // After a template was loaded (by the designer, its host or before the
-    // window opened): what the load dropped is shown once, and a file whose
-    // load reported errors is remembered for saveReport's question.
-    void takeLoadOutcome();
 
     TpgxReport &m_report;
     std::unique_ptr<pgx::designer::DesignerModel> m_model;
@@ -225,17 +152,24 @@ private:
     std::unique_ptr<TpgxClipboard> m_clipboard;
     std::unique_ptr<pgx::designer::RecentFiles> m_recent;
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;
-    std::unique_ptr<pgx::designer::Autosave> m_autosave;
     std::unique_ptr<pgx::designer::TSampleFormat> m_sampleFormat;
     std::unique_ptr<pgx::designer::DockSites> m_docks;
-    // Where each toolbar was put, for those the window cannot measure.
-    QHash<QString, pgx::designer::ToolBarState> m_toolBarStates;
-    QString m_autosavedName;      // the template name the last crash copy was made for
-    QString m_loadedWithErrors;   // the template file whose load reported errors
+    std::unique_ptr<pgx::designer::ToolBarLayout> m_toolBars;
     // A designer component of our own when the host made none.
     std::unique_ptr<TpgxDesigner> m_ownDesigner;
     TpgxDesigner *m_previousDesigner = nullptr;
     std::unique_ptr<TpgxDesigner> m_previewRestrictions;
+
+    // The commands.
+    pgx::designer::FileCommands *m_files = nullptr;
+    pgx::designer::FormatBars *m_formatBars = nullptr;
+    pgx::designer::CodeCommands *m_codeCommands = nullptr;
+    pgx::designer::PaletteBar *m_palette = nullptr;
+    pgx::designer::LanguageCommand *m_languages = nullptr;
+    std::unique_ptr<pgx::designer::SearchCommand> m_search;
+    std::unique_ptr<pgx::designer::PreviewCommand> m_preview;
+    std::unique_ptr<pgx::designer::OptionsCommand> m_options;
+    std::unique_ptr<pgx::designer::HelpCommand> m_help;
 
     QMainWindow *m_backWindow = nullptr;   // LeftDockSite2, RightDockSite, the palette
     QMainWindow *m_codeWindow = nullptr;   // CodeDockSite
@@ -251,22 +185,9 @@ private:
     QLabel *m_positionPanel = nullptr;
     QLabel *m_selectionPanel = nullptr;
     QMenu *m_fileMenu = nullptr;
-    QMenu *m_languageMenu = nullptr;
     QAction *m_recentSeparator = nullptr;
     QList<QAction *> m_recentActions;
     QHash<int, QAction *> m_actions;   // by DesignerCommand
-    struct PaletteSlot
-    {
-        QAction *action;   // the button's action (a category's widget action)
-        pgx::designer::PaletteButton button;
-    };
-    QList<PaletteSlot> m_paletteButtons;
-    QList<QAction *> m_toolButtons;   // Insert Band and the tools
-    std::unique_ptr<pgx::designer::PageSearch> m_search;
-    QString m_searchText;
-    QString m_replaceText;
-    bool m_searchCase = false;
-    bool m_searched = false;
 
     // Guarded: clearing or restoring the report deletes its pages before the
     // tabs are rebuilt.

@@ -1,10 +1,10 @@
 #include "designer/DesignerFormSupport.h"
 
 #include "designer/commands/HighlightCommand.h"
+#include "designer/commands/TpgxHighlightEditor.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxHighlightEditor.h"
 #include "report/component/TpgxFont.h"
 #include "report/views/TpgxMemoView.h"
 #include "report/views/TpgxPictureView.h"

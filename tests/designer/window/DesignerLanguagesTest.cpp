@@ -2,6 +2,7 @@
 // on the host.
 
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/LanguageCommand.h"
 
 #include "designer/form/LanguageMenu.h"
 #include "designer/form/TpgxDesigner.h"
@@ -49,11 +50,11 @@ struct Languages
     Languages()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        TpgxDesignerForm::setLanguageFolder(folder.path());
+        LanguageCommand::setLanguageFolder(folder.path());
     }
     ~Languages()
     {
-        TpgxDesignerForm::setLanguageFolder({});
+        LanguageCommand::setLanguageFolder({});
         qunsetenv("XDG_CONFIG_HOME");
         // The texts back as the program has them.
         pgxResources().add(QStringLiteral("2378"), QStringLiteral("&File"));

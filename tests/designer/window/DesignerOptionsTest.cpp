@@ -3,10 +3,10 @@
 
 #include "designer/DesignerFormSupport.h"
 
+#include "designer/dialogs/TpgxOptionsEditor.h"
 #include "designer/form/DesignerOptions.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/TpgxDesigner.h"
-#include "designer/window/TpgxOptionsEditor.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>

@@ -1,10 +1,11 @@
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/HelpCommand.h"
 
+#include "designer/commands/DesignerCommands.h"
 #include "designer/dialogs/EditorDialogForms.h"
 #include "designer/dialogs/PageOptionsEditing.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/DesignerCommands.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "report/bands/Bands.h"
 #include "report/pages/TpgxDataPage.h"
@@ -201,7 +202,7 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
 
     // Ctrl+E: the code page; F1 there: the script's help page.
     QStringList helpPages;
-    TpgxDesignerForm::setHelpOpener(
+    designer::HelpCommand::setOpener(
         [&helpPages](const QString &location) { helpPages << QFileInfo(location).fileName(); });
     QTest::keyClick(d.form.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(d.form->currentPage(), nullptr);
@@ -209,7 +210,7 @@ TEST(DesignerPalette, KeysAndCommandsOfTheWindow)
     d.form->showPage(pageOf(d.report, "TpgxReportPage"));
     d.form->action(DesignerCommand::HelpContents)->trigger();
     EXPECT_EQ(helpPages, (QStringList{"Script.htm", "Designer.htm"}));
-    TpgxDesignerForm::setHelpOpener({});
+    designer::HelpCommand::setOpener({});
 
     // F11 hides and shows the inspector; the Toolbars menu ticks what shows.
     auto *inspector = d.form->findChild<QDockWidget *>(QStringLiteral("TpgxObjectInspector"));

@@ -1,7 +1,7 @@
 #include "designer/DesignerFormSupport.h"
 
+#include "designer/commands/DesignerCommands.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/DesignerCommands.h"
 #include "preview/dialogs/TpgxSearchDialog.h"
 #include "report/views/TpgxMemoView.h"
 

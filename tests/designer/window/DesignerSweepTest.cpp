@@ -6,12 +6,14 @@
 // the byte and Redo must give it again; the template stays loadable.
 
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/HelpCommand.h"
+#include "designer/commands/LanguageCommand.h"
 
+#include "designer/dialogs/TpgxOptionsEditor.h"
 #include "designer/form/PageTabs.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxOptionsEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "preview/dialogs/TpgxSearchDialog.h"
 #include "report/bands/TpgxBand.h"
@@ -120,9 +122,9 @@ struct Seams
             }
             return chosen;
         };
-        TpgxDesignerForm::setHelpOpener([this](const QString &page) { helpPages << page; });
+        designer::HelpCommand::setOpener([this](const QString &page) { helpPages << page; });
     }
-    ~Seams() { TpgxDesignerForm::setHelpOpener({}); }
+    ~Seams() { designer::HelpCommand::setOpener({}); }
 };
 
 // One control of the window: whether a user can use it now, and using it.
@@ -174,7 +176,7 @@ public:
     Sweep()
     {
         qputenv("XDG_CONFIG_HOME", d.dir.filePath(QStringLiteral("config")).toUtf8());
-        TpgxDesignerForm::setLanguageFolder(d.dir.path());
+        designer::LanguageCommand::setLanguageFolder(d.dir.path());
         base[0] = d.copyOfExample(QStringLiteral("invoice.pgr"));
         d.report.loadFromFile(base[0], true);
         d.report.setIniFile(d.dir.filePath(QStringLiteral("designer.ini")));
@@ -195,7 +197,7 @@ public:
     {
         d.form.reset();
         QGuiApplication::clipboard()->clear();
-        TpgxDesignerForm::setLanguageFolder({});
+        designer::LanguageCommand::setLanguageFolder({});
         qunsetenv("XDG_CONFIG_HOME");
     }
 

@@ -1,8 +1,8 @@
 #include "designer/DesignerFormSupport.h"
 
+#include "designer/commands/DesignerCommands.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/DesignerCommands.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "report/bands/Bands.h"
 #include "report/pages/TpgxReportPage.h"

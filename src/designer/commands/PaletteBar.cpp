@@ -1,73 +1,43 @@
-// The object palette with its categories and variants and the tools, the
-// page and tab menus, the keys the window sees before its controls, and
-// the help.
+// The object palette with its categories and variants, Insert Band and
+// the tools: what the next click on the page does.
+
+#include "designer/commands/PaletteBar.h"
 
 #include "designer/commands/BandMenu.h"
-#include "designer/commands/ObjectPalette.h"
+#include "designer/commands/DesignerWindow.h"
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
-#include "platform/UserPrompts.h"
 #include "report/bands/TpgxBand.h"
-#include "report/pages/TpgxDataPage.h"
-#include "report/pages/TpgxDialogPage.h"
 #include "report/pages/TpgxReportPage.h"
-#include "report/resources/Help.h"
 #include "report/root/TpgxReport.h"
 
-#include <QtCore/QUrl>
 #include <QtGui/QActionGroup>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QKeyEvent>
-#include <QtWidgets/QAbstractSpinBox>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QTabBar>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
-
-TpgxDesignerForm::HelpOpener &helpOpener()
-{
-    static TpgxDesignerForm::HelpOpener opener;
-    return opener;
-}
 
 using Tool = TpgxDesignerWorkspace::Tool;
 
 }   // namespace
 
-void TpgxDesignerForm::setHelpOpener(HelpOpener opener)
-{
-    helpOpener() = std::move(opener);
-}
+PaletteBar::PaletteBar(DesignerWindow &window, QObject *parent) : QObject(parent), m_window(window)
+{ }
 
-void TpgxDesignerForm::runMenu(QMenu &menu, const QPoint &globalPos)
+void PaletteBar::build(QMainWindow *window)
 {
-    if (menu.isEmpty())
-        return;
-    pgx::UserPrompts::current().runMenu(menu, globalPos);
-}
-
-// --- the object palette ------------------------------------------------------------------
-
-void TpgxDesignerForm::buildPalette()
-{
-    auto *palette = new QToolBar(QStringLiteral("Objects"), m_backWindow);
+    auto *palette = new QToolBar(QStringLiteral("Objects"), window);
     palette->setObjectName(QStringLiteral("ObjectsTB1"));
     palette->setMovable(false);
-    m_backWindow->addToolBar(Qt::LeftToolBarArea, palette);
+    window->addToolBar(Qt::LeftToolBarArea, palette);
     // The objects and the tools are one group of check buttons: what the
     // next click on the page does.
     auto *group = new QActionGroup(palette);
@@ -94,7 +64,7 @@ void TpgxDesignerForm::buildPalette()
             connect(menu, &QMenu::aboutToShow, this, [this, menu, button] {
                 menu->clear();
                 for (const TpgxObjectCollection::Item &item :
-                     categoryMenu(button, m_report.dotMatrixReport())) {
+                     categoryMenu(button, m_window.report().dotMatrixReport())) {
                     QAction *a = menu->addAction(paletteText(item));
                     a->setObjectName(paletteName(item));
                     connect(a, &QAction::triggered, this, [this, item] { startInsertion(item); });
@@ -103,7 +73,7 @@ void TpgxDesignerForm::buildPalette()
             category->setMenu(menu);
             slot = palette->addWidget(category);
         }
-        m_paletteButtons.append({slot, button});
+        m_buttons.append({slot, button});
     }
     palette->addSeparator();
 
@@ -129,18 +99,18 @@ void TpgxDesignerForm::buildPalette()
         a->setData(item.tag);
         connect(a, &QAction::triggered, this, [this, tag = item.tag] {
             // A vertical band is made and turned in one step.
-            DesignerModel::Batch batch(*m_model);
+            DesignerModel::Batch batch(m_window.model());
             insertBand(bandClassOfTag(tag));
             if (isVerticalBandTag(tag))
-                if (auto *band = qobject_cast<TpgxBand *>(m_model->selection().value(0)))
-                    m_model->setProperty(band, "Vertical", true);
+                if (auto *band = qobject_cast<TpgxBand *>(m_window.model().selection().value(0)))
+                    m_window.model().setProperty(band, "Vertical", true);
         });
     }
     // A page has one report title, summary, page and column header and footer.
     connect(bandMenu, &QMenu::aboutToShow, this, [this, bandMenu] {
         for (QAction *a : bandMenu->actions())
-            if (!a->menu() && m_page)
-                a->setEnabled(bandMenuItemEnabled(*m_page, a->data().toInt()));
+            if (!a->menu() && m_window.currentPage())
+                a->setEnabled(bandMenuItemEnabled(*m_window.currentPage(), a->data().toInt()));
     });
     bandButton->setMenu(bandMenu);
     m_toolButtons << palette->addWidget(bandButton);
@@ -166,15 +136,15 @@ void TpgxDesignerForm::buildPalette()
         a->setData(int(t.tool));
         group->addAction(a);
         connect(a, &QAction::triggered, this,
-                [this, tool = t.tool] { m_workspace->setTool(tool); });
+                [this, tool = t.tool] { m_window.workspace()->setTool(tool); });
         m_toolButtons << a;
     }
     m_toolButtons.last()->setChecked(true);   // Select, down at start
 }
 
-void TpgxDesignerForm::startInsertion(const TpgxObjectCollection::Item &item)
+void PaletteBar::startInsertion(const TpgxObjectCollection::Item &item)
 {
-    if (!m_page)
+    if (!m_window.currentPage())
         return;
     // Lines are drawn, along their direction or corner to corner, and stay
     // chosen for the next; anything else is inserted once.
@@ -182,15 +152,15 @@ void TpgxDesignerForm::startInsertion(const TpgxObjectCollection::Item &item)
     if (item.className == QLatin1String("TpgxLineView"))
         kind = item.flags == 0 ? TpgxDesignerWorkspace::InsertKind::Line
                                : TpgxDesignerWorkspace::InsertKind::DiagonalLine;
-    const QSizeF size = defaultInsertionSize(designUnitsFrom(m_units));
-    m_workspace->setInsertion(item.className, size, kind,
-                              kind != TpgxDesignerWorkspace::InsertKind::Object, item.flags);
+    const QSizeF size = defaultInsertionSize(designUnitsFrom(m_window.units()));
+    m_window.workspace()->setInsertion(
+        item.className, size, kind, kind != TpgxDesignerWorkspace::InsertKind::Object, item.flags);
 }
 
-void TpgxDesignerForm::updatePalette(bool insertAllowed)
+void PaletteBar::update(bool insertAllowed)
 {
-    const PalettePage page = palettePageOf(m_page);
-    for (const PaletteSlot &slot : std::as_const(m_paletteButtons)) {
+    const PalettePage page = palettePageOf(m_window.currentPage());
+    for (const Slot &slot : std::as_const(m_buttons)) {
         slot.action->setVisible(isButtonShown(slot.button, page));
         slot.action->setEnabled(insertAllowed);
     }
@@ -206,106 +176,41 @@ void TpgxDesignerForm::updatePalette(bool insertAllowed)
     }
     // The button of the tool in use is down; none while inserting.
     for (QAction *a : std::as_const(m_toolButtons))
-        if (a->data().isValid() && Tool(a->data().toInt()) == m_workspace->tool()
-            && m_workspace->insertion().isEmpty())
+        if (a->data().isValid() && Tool(a->data().toInt()) == m_window.workspace()->tool()
+            && m_window.workspace()->insertion().isEmpty())
             a->setChecked(true);
 }
 
-// --- the page menu and the tab menu --------------------------------------------------------
-
-void TpgxDesignerForm::buildContextMenus()
+void PaletteBar::insertBand(const QString &className)
 {
-    using C = DesignerCommand;
-    connect(m_workspace, &TpgxDesignerWorkspace::pageMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("PagePopup"));
-        QAction *edit = action(C::Edit);
-        menu.addAction(edit);
-        menu.setDefaultAction(edit);
-        if (action(C::AddChildBand)->isEnabled())
-            menu.addAction(action(C::AddChildBand));
-        menu.addSeparator();
-        // The selected object's own editor items.
-        if (auto *inspector = findChild<TpgxObjectInspector *>())
-            inspector->fillContextMenu(menu);
-        menu.addSeparator();
-        for (C c :
-             {C::Cut, C::Copy, C::Paste, C::Delete, C::SelectAll, C::BringToFront, C::SendToBack})
-            menu.addAction(action(c));
-        if (qobject_cast<TpgxDialogPage *>(m_page))
-            menu.addAction(action(C::TabOrder));
-        runMenu(menu, at);
-    });
-    m_tabs->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tabs, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("TabPopup"));
-        for (C c : {C::NewPage, C::NewDialog, C::DeletePage, C::PageSettings})
-            menu.addAction(action(c));
-        runMenu(menu, m_tabs->mapToGlobal(at));
-    });
+    auto *page = qobject_cast<TpgxReportPage *>(m_window.currentPage());
+    if (!page || !TpgxDesigner::restrictionAllowed(TpgxDesigner::drDontInsertObject))
+        return;
+    const DesignerModel::Grid &grid = m_window.model().grid();
+    const double top
+        = bandInsertionTop(*page, grid.freeBandPlacement, grid.captionHeight, grid.stepY);
+    m_window.workspace()->setTool(TpgxDesignerWorkspace::Tool::Select);
+    m_window.model().insertObject(className,
+                                  QRectF(0, top, page->printableWidth() * 3.77953,
+                                         bandHeight(designUnitsFrom(m_window.units()))));
 }
 
-void TpgxDesignerForm::addChildBand()
+void PaletteBar::addChildBand()
 {
-    auto *band = qobject_cast<TpgxBand *>(m_model->selection().value(0));
+    auto *band = qobject_cast<TpgxBand *>(m_window.model().selection().value(0));
     if (!band || band->metaObject()->indexOfProperty("Child") < 0)
         return;
     // One step: the new child follows the band, and the band's old child
     // (if any) follows the new one, so no link is lost.
     TpgxChild *old = band->child();
-    DesignerModel::Batch batch(*m_model);
+    DesignerModel::Batch batch(m_window.model());
     insertBand(QStringLiteral("TpgxChild"));
-    auto *child = qobject_cast<TpgxChild *>(m_model->selection().value(0));
+    auto *child = qobject_cast<TpgxChild *>(m_window.model().selection().value(0));
     if (!child)
         return;
     if (old)
-        m_model->setProperty(child, "Child", QVariant::fromValue(old));
-    m_model->setProperty(band, "Child", QVariant::fromValue(child));
+        m_window.model().setProperty(child, "Child", QVariant::fromValue(old));
+    m_window.model().setProperty(band, "Child", QVariant::fromValue(child));
 }
 
-// --- keys seen before the controls ------------------------------------------------------
-
-bool TpgxDesignerForm::eventFilter(QObject *watched, QEvent *event)
-{
-    // A key the workspace ignores travels up its parents; it is not sent
-    // to the workspace again.
-    static bool forwarding = false;
-    if (!forwarding && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && isActiveWindow()
-            && !widget->isAncestorOf(m_workspace)) {
-            KeyFocus focus;
-            focus.dataOrDialogPage
-                = qobject_cast<TpgxDataPage *>(m_page) || qobject_cast<TpgxDialogPage *>(m_page);
-            focus.inEditBox = qobject_cast<QLineEdit *>(widget)
-                || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
-                || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
-                || (widget->parentWidget()
-                    && qobject_cast<QPlainTextEdit *>(widget->parentWidget()));
-            focus.inWorkspace = m_workspace->isAncestorOf(widget) || widget == m_workspace;
-            if (forwardsKeyToWorkspace(focus)) {
-                forwarding = true;
-                QCoreApplication::sendEvent(m_workspace, event);
-                forwarding = false;
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// --- help -----------------------------------------------------------------------------
-
-void TpgxDesignerForm::showHelp()
-{
-    bool component = false;
-    for (TpgxComponent *object : m_model->selectedObjects())
-        component = component || object->inherits("TpgxDialogComponent");
-    const QString location = pgx::helpLocation(
-        helpClassFor(!m_page, component, qobject_cast<TpgxDialogPage *>(m_page) != nullptr));
-    if (helpOpener())
-        helpOpener()(location);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(location));
-}
+}   // namespace pgx::designer

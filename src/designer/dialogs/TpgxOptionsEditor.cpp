@@ -1,4 +1,4 @@
-#include "designer/window/TpgxOptionsEditor.h"
+#include "designer/dialogs/TpgxOptionsEditor.h"
 
 #include "designer/form/DesignerOptions.h"
 #include "designer/form/DesignerTexts.h"

@@ -1,4 +1,4 @@
-#include "designer/window/TpgxHighlightEditor.h"
+#include "designer/commands/TpgxHighlightEditor.h"
 
 #include "designer/commands/HighlightCommand.h"
 #include "designer/dialogs/EditorDialogs.h"

@@ -1,21 +1,20 @@
-// The designer window's docking: the toolbars on the docking bars along the
-// top and bottom, and the tool windows in the four dock sites, put back
-// where the settings store had them.
+// The designer window's toolbars on the docking bars along the top and
+// bottom, put back in the rows and places the settings store had them.
 
+#include "designer/window/ToolBarLayout.h"
+
+#include "designer/commands/FormatBars.h"
 #include "designer/form/DesignerSettings.h"
 #include "designer/form/DockLayout.h"
 #include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/InspectorRegistries.h"
-#include "designer/window/DockSites.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "platform/settings/KeyStore.h"
-#include "report/root/TpgxReport.h"
 
-#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QToolBar>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -26,12 +25,14 @@ Qt::ToolBarArea areaOf(const QString &dock)
 
 }   // namespace
 
-QToolBar *TpgxDesignerForm::toolBar(const QString &name) const
+ToolBarLayout::ToolBarLayout(QMainWindow &window) : m_window(window) { }
+
+QToolBar *ToolBarLayout::toolBar(const QString &name) const
 {
-    return findChild<QToolBar *>(name);
+    return m_window.findChild<QToolBar *>(name);
 }
 
-void TpgxDesignerForm::buildToolBars()
+void ToolBarLayout::build(FormatBars &formatting)
 {
     // The standard toolbar and the alignment palette and extra tools in the
     // first row of the top docking bar, the text and frame toolbars in the
@@ -39,7 +40,7 @@ void TpgxDesignerForm::buildToolBars()
     const auto make = [this](const QString &name, const QString &title) {
         QToolBar *bar = toolBar(name);
         if (!bar) {
-            bar = new QToolBar(title, this);
+            bar = new QToolBar(title, &m_window);
             bar->setObjectName(name);
         }
         bar->setMovable(true);
@@ -49,18 +50,18 @@ void TpgxDesignerForm::buildToolBars()
     };
     QToolBar *standard = make(layout::kStandardBar, QStringLiteral("Standard"));
     QToolBar *align = make(layout::kAlignBar, QStringLiteral("Align"));
-    buildAlignBar(align);
+    formatting.buildAlignBar(align);
     QToolBar *extra = make(layout::kExtraToolsBar, QStringLiteral("Extra Tools"));
     QToolBar *text = make(layout::kTextBar, QStringLiteral("Text"));
-    buildTextBar(text);
+    formatting.buildTextBar(text);
     QToolBar *frame = make(layout::kFrameBar, QStringLiteral("Frame"));
-    buildFrameBar(frame);
-    addToolBar(Qt::TopToolBarArea, standard);
-    addToolBar(Qt::TopToolBarArea, align);
-    addToolBar(Qt::TopToolBarArea, extra);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, text);
-    addToolBar(Qt::TopToolBarArea, frame);
+    formatting.buildFrameBar(frame);
+    m_window.addToolBar(Qt::TopToolBarArea, standard);
+    m_window.addToolBar(Qt::TopToolBarArea, align);
+    m_window.addToolBar(Qt::TopToolBarArea, extra);
+    m_window.addToolBarBreak(Qt::TopToolBarArea);
+    m_window.addToolBar(Qt::TopToolBarArea, text);
+    m_window.addToolBar(Qt::TopToolBarArea, frame);
     align->hide();
     // Wizards that ask for a toolbar button go on the extra tools, 22 x 22;
     // the wizards themselves are still to come, so their buttons wait. The
@@ -84,34 +85,34 @@ void TpgxDesignerForm::buildToolBars()
         s.dock = layout::kDockTop;
         return s;
     };
-    m_toolBarStates = {{layout::kStandardBar, state(0, 0, true)},
-                       {layout::kAlignBar, state(576, 0, false)},
-                       {layout::kExtraToolsBar, state(900, 0, false)},
-                       {layout::kTextBar, state(0, kToolBarRowHeight, true)},
-                       {layout::kFrameBar, state(651, kToolBarRowHeight, true)}};
+    m_states = {{layout::kStandardBar, state(0, 0, true)},
+                {layout::kAlignBar, state(576, 0, false)},
+                {layout::kExtraToolsBar, state(900, 0, false)},
+                {layout::kTextBar, state(0, kToolBarRowHeight, true)},
+                {layout::kFrameBar, state(651, kToolBarRowHeight, true)}};
 }
 
-void TpgxDesignerForm::restoreToolBars(const SettingsSource &source)
+void ToolBarLayout::restore(const SettingsSource &source)
 {
     QList<NamedToolBar> bars;
     for (const QString &name : layout::toolBars()) {
         if (!toolBar(name))
             continue;
-        ToolBarState &state = m_toolBarStates[name];
+        ToolBarState &state = m_states[name];
         state = ToolBarState::read(source, name, state);
         bars.append({name, state});
     }
     // Taken off and put back in rows, each row from left to right.
     for (const NamedToolBar &bar : bars)
-        removeToolBar(toolBar(bar.name));
+        m_window.removeToolBar(toolBar(bar.name));
     const QHash<QString, QList<QStringList>> rows = toolBarRows(bars);
     for (const QString &dock : {layout::kDockTop, layout::kDockBottom}) {
         const QList<QStringList> lines = rows.value(dock);
         for (qsizetype row = 0; row < lines.size(); ++row) {
             if (row > 0)
-                addToolBarBreak(areaOf(dock));
+                m_window.addToolBarBreak(areaOf(dock));
             for (const QString &name : lines[row])
-                addToolBar(areaOf(dock), toolBar(name));
+                m_window.addToolBar(areaOf(dock), toolBar(name));
         }
     }
     for (const NamedToolBar &bar : bars) {
@@ -119,7 +120,7 @@ void TpgxDesignerForm::restoreToolBars(const SettingsSource &source)
         if (bar.state.floating) {
             // A floating toolbar is a tool window of its own at the stored
             // rectangle, still known to the docking bar it came from.
-            addToolBar(areaOf(bar.state.dock), widget);
+            m_window.addToolBar(areaOf(bar.state.dock), widget);
             widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
             if (bar.state.width > 0 && bar.state.height > 0)
                 widget->setGeometry(bar.state.left, bar.state.top, bar.state.width,
@@ -131,7 +132,7 @@ void TpgxDesignerForm::restoreToolBars(const SettingsSource &source)
     }
 }
 
-bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
+bool ToolBarLayout::store(pgx::KeyStore &store) const
 {
     // The rows of the docked toolbars as the window laid them out; a
     // toolbar that is hidden, or a window never shown, keeps the place it
@@ -139,9 +140,9 @@ bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
     QHash<QString, QList<QToolBar *>> docked;
     for (const QString &name : layout::toolBars())
         if (QToolBar *bar = toolBar(name);
-            bar && isVisible() && !bar->isHidden() && !bar->isFloating())
-            docked[toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
-                                                             : layout::kDockTop]
+            bar && m_window.isVisible() && !bar->isHidden() && !bar->isFloating())
+            docked[m_window.toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
+                                                                      : layout::kDockTop]
                 .append(bar);
     QHash<QToolBar *, int> rowOf;
     for (auto it = docked.cbegin(); it != docked.cend(); ++it) {
@@ -157,7 +158,7 @@ bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
         QToolBar *bar = toolBar(name);
         if (!bar)
             continue;
-        ToolBarState state = m_toolBarStates.value(name);
+        ToolBarState state = m_states.value(name);
         state.visible = !bar->isHidden();
         if (bar->isFloating()) {
             state.floating = true;
@@ -167,8 +168,8 @@ bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
             state.height = bar->height();
         } else if (rowOf.contains(bar)) {
             state.floating = false;
-            state.dock = toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
-                                                                   : layout::kDockTop;
+            state.dock = m_window.toolBarArea(bar) == Qt::BottomToolBarArea ? layout::kDockBottom
+                                                                            : layout::kDockTop;
             state.left = bar->x();
             state.top = rowOf.value(bar) * kToolBarRowHeight;
             state.width = bar->width();
@@ -181,33 +182,4 @@ bool TpgxDesignerForm::storeToolBars(pgx::KeyStore &store) const
     return ok;
 }
 
-// --- tool windows -------------------------------------------------------------
-
-void TpgxDesignerForm::buildDockSites(QMainWindow *back, QMainWindow *code)
-{
-    m_docks->addSite(layout::kLeftSite1, this, Qt::LeftDockWidgetArea);
-    m_docks->addSite(layout::kLeftSite2, back, Qt::LeftDockWidgetArea);
-    m_docks->addSite(layout::kRightSite, back, Qt::RightDockWidgetArea);
-    m_docks->addSite(layout::kCodeSite, code, Qt::BottomDockWidgetArea, kCodeSiteMaxHeight);
-    // Toolbars stay on the docking bars; the sites take tool windows only.
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
-}
-
-void TpgxDesignerForm::addToolWindow(QDockWidget *window, const QString &defaultSite)
-{
-    if (!window)
-        return;
-    // A designer opened on a prepared page puts them where they belong by
-    // default, whatever the store says.
-    const std::unique_ptr<pgx::KeyStore> store
-        = m_previewDesigner ? nullptr : m_report.settingsStore();
-    if (!store) {
-        m_docks->place(window, defaultSite);
-        return;
-    }
-    const KeyStoreSource stored(*store);
-    const MemorySettings defaults = defaultLayout();
-    m_docks->place(
-        window, usesDefaultLayout(stored) ? static_cast<const SettingsSource &>(defaults) : stored,
-        defaultSite);
-}
+}   // namespace pgx::designer

@@ -1,4 +1,4 @@
-#include "designer/window/Autosave.h"
+#include "designer/form/Autosave.h"
 
 #include "platform/SaveFile.h"
 #include "platform/XdgDirs.h"

@@ -1,21 +1,18 @@
-// The language menu: the installed language files, the texts of the chosen
-// one loaded into the resources, the choice kept in the user's settings.
+#include "designer/commands/LanguageCommand.h"
 
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/LanguageMenu.h"
-#include "designer/form/PageTabs.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "persist/serializer/ValueText.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/UserPrompts.h"
+#include "platform/settings/KeyStore.h"
 #include "report/resources/ProgramFolder.h"
 #include "report/resources/TpgxResources.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QWidget>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -79,12 +76,14 @@ bool loadLanguage(const QString &caption)
 
 }   // namespace
 
-void TpgxDesignerForm::setLanguageFolder(const QString &folder)
+LanguageCommand::LanguageCommand(QWidget *window) : QObject(window), m_window(window) { }
+
+void LanguageCommand::setLanguageFolder(const QString &folder)
 {
     folderOverride() = folder;
 }
 
-void TpgxDesignerForm::buildLanguageMenu(QMenu *view)
+void LanguageCommand::buildMenu(QMenu *view)
 {
     // The language the user chose last time, when it is installed and not
     // loaded yet.
@@ -95,17 +94,17 @@ void TpgxDesignerForm::buildLanguageMenu(QMenu *view)
             && language.compare(loadedLanguage(), Qt::CaseInsensitive) != 0)
             loadLanguage(language);
     view->addSeparator();
-    m_languageMenu = view->addMenu(resourceText("2475"));
-    m_languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
-    fillLanguageMenu();
+    m_menu = view->addMenu(resourceText("2475"));
+    m_menu->setObjectName(QStringLiteral("LanguageMenu"));
+    fillMenu();
 }
 
-void TpgxDesignerForm::fillLanguageMenu()
+void LanguageCommand::fillMenu()
 {
-    m_languageMenu->clear();
+    m_menu->clear();
     const QStringList installed = TpgxResources::availableLanguages(languageFolder());
     for (const LanguageItem &item : languageItems(installed, storedLanguage())) {
-        QAction *a = m_languageMenu->addAction(item.caption);
+        QAction *a = m_menu->addAction(item.caption);
         a->setCheckable(true);
         a->setChecked(item.checked);
         if (!installed.isEmpty())
@@ -114,32 +113,24 @@ void TpgxDesignerForm::fillLanguageMenu()
     }
 }
 
-void TpgxDesignerForm::chooseLanguage(const QString &caption)
+void LanguageCommand::chooseLanguage(const QString &caption)
 {
     if (!loadLanguage(caption))
         return;
     pgx::KeyStore store(kSettingsKey);
     store.writeString(kResourcesSection, kLanguageValue, caption);
     store.save();
-    retranslate();
-}
-
-void TpgxDesignerForm::retranslate()
-{
     // Menus, commands and toolbar items keep their text keys.
-    for (QAction *a : findChildren<QAction *>()) {
+    for (QAction *a : m_window->findChildren<QAction *>()) {
         const QByteArray key = a->property("pgxTextKey").toByteArray();
         if (!key.isEmpty())
             a->setText(resourceText(key.constData()));
     }
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        it.value()->setToolTip(commandHint(pgx::designer::DesignerCommand(it.key())));
-    if (m_languageMenu) {
-        m_languageMenu->setTitle(resourceText("2475"));
-        fillLanguageMenu();
+    if (m_menu) {
+        m_menu->setTitle(resourceText("2475"));
+        fillMenu();
     }
-    // The tab captions ("Code", "Data", "Page") come from the texts too.
-    rebuildPageTabs(m_page ? int(pagetabs::pagesOf(m_report).indexOf(m_page.data()))
-                           : pagetabs::kShowCode);
-    updateCaption();
+    emit languageChanged();
 }
+
+}   // namespace pgx::designer

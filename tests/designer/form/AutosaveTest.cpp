@@ -1,4 +1,4 @@
-#include "designer/window/Autosave.h"
+#include "designer/form/Autosave.h"
 #include "report/root/RegisterClasses.h"
 #include "report/root/TpgxReport.h"
 

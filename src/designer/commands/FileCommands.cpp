@@ -1,15 +1,13 @@
-// The designer window's commands on the report as a whole: new report and
-// pages, open, save, and the question before changes would be lost.
+#include "designer/commands/FileCommands.h"
 
+#include "designer/commands/DesignerWindow.h"
+#include "designer/form/Autosave.h"
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/NewReport.h"
 #include "designer/form/PageTabs.h"
-#include "designer/form/RecentFiles.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/Autosave.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
 #include "platform/UserPrompts.h"
@@ -20,10 +18,8 @@
 #include "report/root/TpgxReport.h"
 
 #include <QtCore/QFileInfo>
-#include <QtGui/QCloseEvent>
-#include <QtWidgets/QPlainTextEdit>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -50,22 +46,29 @@ bool sameFile(const QString &a, const QString &b)
 
 }   // namespace
 
-bool TpgxDesignerForm::askToSave()
+FileCommands::FileCommands(DesignerWindow &window, QObject *parent)
+    : QObject(parent), m_window(window), m_autosave(std::make_unique<Autosave>())
+{ }
+
+FileCommands::~FileCommands() = default;
+
+bool FileCommands::askToSave()
 {
-    commitCode();
+    m_window.commitCode();
     const TpgxDesigner *designer = TpgxDesigner::current();
-    if (!m_modified || (designer && !designer->closeQuery())
+    const bool preview = m_window.isPreviewDesigner();
+    if (!m_window.isModified() || (designer && !designer->closeQuery())
         || !allowed(TpgxDesigner::drDontSaveReport))
         return true;
     switch (pgx::UserPrompts::current().askQuestion(
-        saveQuestion(m_report.fileName(), m_previewDesigner))) {
+        saveQuestion(m_window.report().fileName(), preview))) {
     case pgx::UserPrompts::Answer::Yes:
-        if (m_previewDesigner)
+        if (preview)
             return true;   // the preview takes the page back as it is
         return saveReport(false);
     case pgx::UserPrompts::Answer::No:
-        if (m_previewDesigner)
-            m_modified = false;
+        if (preview)
+            m_window.setModified(false);
         m_autosave->remove(m_autosavedName);   // the user let the changes go
         return true;
     case pgx::UserPrompts::Answer::Cancel: break;
@@ -73,113 +76,119 @@ bool TpgxDesignerForm::askToSave()
     return false;
 }
 
-bool TpgxDesignerForm::newReport()
+bool FileCommands::newReport()
 {
     if (!allowed(TpgxDesigner::drDontCreateReport) || !askToSave())
         return false;
-    m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
-    detachSelection();
-    m_workspace->setFrozen(true);
-    m_model->setPage(nullptr);
-    m_page = nullptr;
-    m_report.clear();
-    m_report.setFileName({});
+    TpgxReport &report = m_window.report();
+    DesignerModel &model = m_window.model();
+    TpgxDesignerWorkspace *workspace = m_window.workspace();
+    workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
+    m_window.detachSelection();
+    workspace->setFrozen(true);
+    model.setPage(nullptr);
+    // The window's page goes with the report's pages (it is guarded).
+    report.clear();
+    report.setFileName({});
     m_loadedWithErrors.clear();
-    buildNewReport(m_report, TpgxDesigner::current(), designUnitsFrom(m_savedUnits),
-                   m_model->grid().gap);
-    m_model->setPage(nullptr);
-    m_workspace->setFrozen(false);
-    reloadFromReport();
+    buildNewReport(report, TpgxDesigner::current(), designUnitsFrom(m_window.savedUnits()),
+                   model.grid().gap);
+    model.setPage(nullptr);
+    workspace->setFrozen(false);
+    m_window.reloadFromReport();
     return true;
 }
 
-void TpgxDesignerForm::newPage()
+void FileCommands::newPage()
 {
-    if (!allowed(TpgxDesigner::drDontCreatePage) || m_previewDesigner)
+    if (!allowed(TpgxDesigner::drDontCreatePage) || m_window.isPreviewDesigner())
         return;
-    detachSelection();
-    auto *page = new TpgxReportPage(&m_report);
+    m_window.detachSelection();
+    TpgxReport &report = m_window.report();
+    auto *page = new TpgxReportPage(&report);
     page->makeUniqueName();
     page->setLeftMargin(10);
     page->setRightMargin(10);
     page->setTopMargin(10);
     page->setBottomMargin(10);
-    m_model->recordChange();
-    rebuildPageTabs(int(pagetabs::pagesOf(m_report).size()) - 1);
+    m_window.model().recordChange();
+    m_window.rebuildPageTabs(int(pagetabs::pagesOf(report).size()) - 1);
 }
 
-void TpgxDesignerForm::newDialog()
+void FileCommands::newDialog()
 {
-    if (!allowed(TpgxDesigner::drDontCreatePage) || m_previewDesigner)
+    if (!allowed(TpgxDesigner::drDontCreatePage) || m_window.isPreviewDesigner())
         return;
-    detachSelection();
-    auto *page = new TpgxDialogPage(&m_report);
+    m_window.detachSelection();
+    TpgxReport &report = m_window.report();
+    auto *page = new TpgxDialogPage(&report);
     page->makeUniqueName();
     page->setBounds(265, 150, 300, 200);
-    m_model->recordChange();
-    rebuildPageTabs(int(pagetabs::pagesOf(m_report).size()) - 1);
+    m_window.model().recordChange();
+    m_window.rebuildPageTabs(int(pagetabs::pagesOf(report).size()) - 1);
 }
 
-void TpgxDesignerForm::deletePage()
+void FileCommands::deletePage()
 {
-    TpgxPage *page = m_page;
-    if (!page || !allowed(TpgxDesigner::drDontDeletePage) || m_previewDesigner
+    TpgxPage *page = m_window.currentPage();
+    if (!page || !allowed(TpgxDesigner::drDontDeletePage) || m_window.isPreviewDesigner()
         || qobject_cast<TpgxDataPage *>(page))
         return;
     // The last report page stays: a report always has one to design on.
     int reportPages = 0;
-    for (TpgxPage *p : pagetabs::pagesOf(m_report))
+    for (TpgxPage *p : pagetabs::pagesOf(m_window.report()))
         reportPages += !qobject_cast<TpgxDataPage *>(p);
     if (reportPages <= 1)
         return;
-    detachSelection();
-    m_model->setPage(nullptr);
-    m_page = nullptr;
-    delete page;
-    m_model->recordChange();
-    rebuildPageTabs(pagetabs::kShowFirstPage);
+    m_window.detachSelection();
+    m_window.model().setPage(nullptr);
+    delete page;   // the window's page is guarded
+    m_window.model().recordChange();
+    m_window.rebuildPageTabs(pagetabs::kShowFirstPage);
 }
 
-void TpgxDesignerForm::loadFile(const QString &fileName)
+void FileCommands::loadFile(const QString &fileName)
 {
-    detachSelection();
-    m_workspace->setFrozen(true);
-    m_model->setPage(nullptr);
+    TpgxReport &report = m_window.report();
+    m_window.detachSelection();
+    m_window.workspace()->setFrozen(true);
+    m_window.model().setPage(nullptr);
     bool loaded = false;
     try {
-        loaded = m_report.loadFromFile(fileName, true);
+        loaded = report.loadFromFile(fileName, true);
     } catch (const pgx::Error &) {
         loaded = false;
     }
     if (!loaded) {
         showError(resourceText("dsCantLoad") + QLatin1Char('\n') + fileName);
-        m_report.clear();
-        ensurePages(m_report);
+        report.clear();
+        ensurePages(report);
         m_loadedWithErrors.clear();
     } else {
         // What could not be read is said once (a report that is not silent
         // said it itself); the rest is there to edit.
-        if (!m_report.errors().isEmpty() && m_report.engineOptions()->silentMode())
-            showError(m_report.errors().join(QLatin1Char('\n')));
+        if (!report.errors().isEmpty() && report.engineOptions()->silentMode())
+            showError(report.errors().join(QLatin1Char('\n')));
         takeLoadOutcome();
     }
-    m_workspace->setFrozen(false);
-    reloadFromReport();
+    m_window.workspace()->setFrozen(false);
+    m_window.reloadFromReport();
     offerAutosave();
 }
 
-void TpgxDesignerForm::takeLoadOutcome()
+void FileCommands::takeLoadOutcome()
 {
     // Saving over a template whose load reported errors would lose what
     // could not be read for good: saveReport asks first.
-    m_loadedWithErrors = m_report.errors().isEmpty() ? QString() : m_report.fileName();
-    if (!m_report.warnings().isEmpty())
+    const TpgxReport &report = m_window.report();
+    m_loadedWithErrors = report.errors().isEmpty() ? QString() : report.fileName();
+    if (!report.warnings().isEmpty())
         pgx::UserPrompts::current().showMessage(
             pgx::UserPrompts::Kind::Information,
-            loadWarningsMessage(m_report.fileName(), m_report.warnings()));
+            loadWarningsMessage(report.fileName(), report.warnings()));
 }
 
-bool TpgxDesignerForm::openReport(const QString &fileName)
+bool FileCommands::openReport(const QString &fileName)
 {
     if (!allowed(TpgxDesigner::drDontLoadReport))
         return false;
@@ -189,13 +198,13 @@ bool TpgxDesignerForm::openReport(const QString &fileName)
         // The host program opens reports its own way.
         if (!askToSave())
             return false;
-        detachSelection();
-        const bool loaded = host->onLoadReport()(m_report);
+        m_window.detachSelection();
+        const bool loaded = host->onLoadReport()(m_window.report());
         if (loaded) {
             takeLoadOutcome();
-            reloadFromReport();
+            m_window.reloadFromReport();
         } else
-            rebuildPageTabs(pagetabs::kShowFirstPage);
+            m_window.rebuildPageTabs(pagetabs::kShowFirstPage);
         return loaded;
     }
     if (name.isEmpty()) {
@@ -213,25 +222,21 @@ bool TpgxDesignerForm::openReport(const QString &fileName)
     return true;
 }
 
-bool TpgxDesignerForm::saveReport(bool saveAs)
+bool FileCommands::saveReport(bool saveAs)
 {
     if (!allowed(TpgxDesigner::drDontSaveReport))
         return false;
-    commitCode();
+    m_window.commitCode();
+    TpgxReport &report = m_window.report();
     if (const TpgxDesigner *host = TpgxDesigner::current(); host && host->onSaveReport()) {
         // The host program keeps reports its own way; its save counts as
         // done either way.
-        m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
-        if (host->onSaveReport()(m_report, saveAs)) {
-            m_recent->add(m_report.fileName());
-            updateRecentMenu();
-            updateCaption();
-            m_modified = false;
-            updateActions();
-        }
+        report.reportOptions()->lastChange = pgx::format::currentDateTime();
+        if (host->onSaveReport()(report, saveAs))
+            emit saved(report.fileName());
         return true;
     }
-    QString name = m_report.fileName();
+    QString name = report.fileName();
     if (saveAs || name.isEmpty()) {
         const TpgxDesigner *designer = TpgxDesigner::current();
         const QString proposed
@@ -252,13 +257,13 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
         && pgx::UserPrompts::current().askQuestion(saveOverErrorsQuestion(name), false)
             != pgx::UserPrompts::Answer::Yes)
         return false;
-    const double lastChange = m_report.reportOptions()->lastChange;
-    m_report.reportOptions()->lastChange = pgx::format::currentDateTime();
+    const double lastChange = report.reportOptions()->lastChange;
+    report.reportOptions()->lastChange = pgx::format::currentDateTime();
     try {
-        m_report.saveToFile(name);
+        report.saveToFile(name);
     } catch (const pgx::Error &error) {
         // The report and its name stay as they were: nothing is lost.
-        m_report.reportOptions()->lastChange = lastChange;
+        report.reportOptions()->lastChange = lastChange;
         showError(error.message());
         return false;
     }
@@ -266,23 +271,59 @@ bool TpgxDesignerForm::saveReport(bool saveAs)
         m_loadedWithErrors.clear();   // the file now holds what the designer has
     // The crash copy of the changes just saved is no longer needed.
     m_autosave->remove(m_autosavedName);
-    m_report.setFileName(name);
-    m_recent->add(name);
-    updateRecentMenu();
-    updateCaption();
-    m_modified = false;
-    updateActions();
+    report.setFileName(name);
+    emit saved(name);
     return true;
 }
 
-void TpgxDesignerForm::closeEvent(QCloseEvent *event)
+// --- crash copies -------------------------------------------------------------------
+
+void FileCommands::autosaveNow()
 {
-    if (!askToSave()) {
-        event->ignore();
+    if (!m_window.isModified() || m_window.isPreviewDesigner())
+        return;
+    m_window.commitCode();
+    if (m_autosave->write(m_window.report()).isEmpty())
+        m_autosavedName = m_window.report().fileName();
+}
+
+void FileCommands::offerAutosave()
+{
+    if (m_window.isPreviewDesigner())
+        return;
+    TpgxReport &report = m_window.report();
+    const QString name = report.fileName();
+    const std::optional<QString> copy = m_autosave->leftOver(name);
+    if (!copy)
+        return;
+    const QString shown = shownName(name);
+    const QString question
+        = QStringLiteral("%1 was not closed properly. An automatic copy with changes that were "
+                         "not saved is there, from %2. Open the copy?")
+              .arg(shown, QFileInfo(*copy).lastModified().toString(Qt::ISODate));
+    if (pgx::UserPrompts::current().askQuestion(question, false) != pgx::UserPrompts::Answer::Yes) {
+        m_autosave->remove(name);
         return;
     }
-    storeSettings();
-    m_autosave->remove(m_autosavedName);
-    m_autosave->remove(m_report.fileName());
-    event->accept();
+    m_window.detachSelection();
+    m_window.workspace()->setFrozen(true);
+    m_window.model().setPage(nullptr);
+    try {
+        report.loadFromFile(*copy, true);
+    } catch (const pgx::Error &error) {
+        pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, error.message());
+    }
+    // The copy stands for the template: saving goes to the template.
+    report.setFileName(name);
+    m_window.workspace()->setFrozen(false);
+    m_window.reloadFromReport();
+    m_window.setModified(true);
 }
+
+void FileCommands::closed()
+{
+    m_autosave->remove(m_autosavedName);
+    m_autosave->remove(m_window.report().fileName());
+}
+
+}   // namespace pgx::designer

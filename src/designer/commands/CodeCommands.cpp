@@ -1,11 +1,8 @@
-// The code toolbar above the code page: the script language box, opening
-// and saving the script as a file, and the debugger's buttons (which wait
-// for the code editor).
+#include "designer/commands/CodeCommands.h"
 
+#include "designer/commands/DesignerWindow.h"
 #include "designer/commands/ScriptLanguage.h"
 #include "designer/form/DesignerTexts.h"
-#include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "platform/SaveFile.h"
 #include "platform/UserPrompts.h"
 #include "report/root/TpgxReport.h"
@@ -18,7 +15,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolBar>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -27,12 +24,17 @@ constexpr qint64 kMaxScriptFileSize = 16 * 1024 * 1024;
 
 }   // namespace
 
-void TpgxDesignerForm::buildCodeBar()
+CodeCommands::CodeCommands(DesignerWindow &window, QObject *parent)
+    : QObject(parent), m_window(window)
+{ }
+
+void CodeCommands::buildBar(const std::function<QAction *(DesignerCommand)> &action)
 {
-    auto *column = qobject_cast<QBoxLayout *>(m_code->parentWidget()->layout());
+    QPlainTextEdit *code = m_window.codeEditor();
+    auto *column = qobject_cast<QBoxLayout *>(code->parentWidget()->layout());
     if (!column)
         return;
-    auto *bar = new QToolBar(m_code->parentWidget());
+    auto *bar = new QToolBar(code->parentWidget());
     bar->setObjectName(QStringLiteral("CodeTB"));
     auto *label = new QLabel(resourceText("2306"), bar);
     bar->addWidget(label);
@@ -46,20 +48,14 @@ void TpgxDesignerForm::buildCodeBar()
     label->setBuddy(language);
     bar->addWidget(language);
     connect(language, &QComboBox::activated, this, [this, language] {
-        commitCode();
+        m_window.commitCode();
         const auto ask = [](const QString &question) {
             return pgx::UserPrompts::current().askQuestion(question, false)
                 == pgx::UserPrompts::Answer::Yes;
         };
-        if (switchScriptLanguage(m_report, language->currentText(), ask)) {
-            m_rebuilding = true;
-            m_code->setPlainText(m_report.scriptText().join(QLatin1Char('\n')));
-            m_rebuilding = false;
-            m_codeModified = false;
-            const DesignerModel::ModifiedBy by(*m_model, this);
-            m_model->recordChange();
-        }
-        language->setCurrentText(m_report.scriptLanguage());
+        if (switchScriptLanguage(m_window.report(), language->currentText(), ask))
+            emit scriptReplaced();
+        language->setCurrentText(m_window.report().scriptLanguage());
     });
     bar->addSeparator();
     using C = DesignerCommand;
@@ -72,10 +68,11 @@ void TpgxDesignerForm::buildCodeBar()
     column->insertWidget(0, bar);
 }
 
-void TpgxDesignerForm::openScriptFile()
+void CodeCommands::openScriptFile()
 {
+    const QString language = m_window.report().scriptLanguage();
     const std::optional<QString> chosen = pgx::UserPrompts::current().askOpenFileName(
-        {resourceText("2300"), scriptFileFilter(m_report.scriptLanguage()), QString()});
+        {resourceText("2300"), scriptFileFilter(language), QString()});
     if (!chosen)
         return;
     QFile file(*chosen);
@@ -86,19 +83,22 @@ void TpgxDesignerForm::openScriptFile()
     }
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    showPage(nullptr);
-    m_code->setPlainText(text);
-    markModified(true);
+    m_window.showPage(nullptr);
+    m_window.codeEditor()->setPlainText(text);
+    m_window.markModified(true);
 }
 
-void TpgxDesignerForm::saveScriptFile()
+void CodeCommands::saveScriptFile()
 {
+    const QString language = m_window.report().scriptLanguage();
     const std::optional<QString> chosen = pgx::UserPrompts::current().askSaveFileName(
-        {resourceText("2301"), scriptFileFilter(m_report.scriptLanguage()), QString()});
+        {resourceText("2301"), scriptFileFilter(language), QString()});
     if (!chosen)
         return;
-    const QString failure = pgx::saveFile(withScriptExtension(*chosen, m_report.scriptLanguage()),
-                                          m_code->toPlainText().toUtf8());
+    const QString failure = pgx::saveFile(withScriptExtension(*chosen, language),
+                                          m_window.codeEditor()->toPlainText().toUtf8());
     if (!failure.isEmpty())
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Error, failure);
 }
+
+}   // namespace pgx::designer

@@ -1,8 +1,8 @@
 #include "designer/DesignerTestSupport.h"
 
+#include "designer/commands/DesignerCommands.h"
 #include "designer/commands/ObjectPalette.h"
 #include "designer/form/TpgxDesigner.h"
-#include "designer/window/DesignerCommands.h"
 #include "objects/ReportRuntime.h"
 #include "report/resources/TpgxResources.h"
 

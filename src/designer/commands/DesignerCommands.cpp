@@ -1,4 +1,4 @@
-#include "designer/window/DesignerCommands.h"
+#include "designer/commands/DesignerCommands.h"
 
 #include "designer/form/TpgxDesigner.h"
 #include "report/resources/TpgxResources.h"

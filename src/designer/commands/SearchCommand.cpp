@@ -1,9 +1,8 @@
-// Find, Find Next and Replace: on a page the text objects in turn, on the
-// code page the code from the caret (or from the top).
+#include "designer/commands/SearchCommand.h"
 
+#include "designer/commands/DesignerWindow.h"
 #include "designer/commands/PageSearch.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/UserPrompts.h"
 #include "preview/dialogs/TpgxSearchDialog.h"
@@ -12,7 +11,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPlainTextEdit>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -31,14 +30,20 @@ ReplaceAnswer askEach(const QString &question)
 
 }   // namespace
 
-bool TpgxDesignerForm::askSearch(bool replacing)
+SearchCommand::SearchCommand(DesignerWindow &window, QWidget *view) : m_window(window), m_view(view)
+{ }
+
+SearchCommand::~SearchCommand() = default;
+
+bool SearchCommand::askSearch(bool replacing)
 {
-    pgx::preview::TpgxSearchDialog dialog(this);
+    const bool onPage = m_window.currentPage() != nullptr;
+    pgx::preview::TpgxSearchDialog dialog(m_view);
     dialog.setText(m_searchText);
     dialog.setReplaceMode(replacing);
     dialog.setReplaceText(m_replaceText);
     // A page is searched from its first object whatever the box says.
-    dialog.fromBeginningBox->setEnabled(!m_page);
+    dialog.fromBeginningBox->setEnabled(!onPage);
     const int result = pgx::UserPrompts::current().runDialog(dialog);
     if (result != QDialog::Accepted || dialog.text().isEmpty())
         return false;
@@ -47,75 +52,78 @@ bool TpgxDesignerForm::askSearch(bool replacing)
     if (replacing)
         m_replaceText = dialog.replaceText();
     m_searched = true;
-    if (m_page)
-        m_search = std::make_unique<PageSearch>(*m_model, m_searchText, m_searchCase);
+    if (onPage)
+        m_search = std::make_unique<PageSearch>(m_window.model(), m_searchText, m_searchCase);
     else if (dialog.fromBeginning())
-        m_code->moveCursor(QTextCursor::Start);
-    updateActions();
+        m_window.codeEditor()->moveCursor(QTextCursor::Start);
+    m_window.updateActions();
     return true;
 }
 
-void TpgxDesignerForm::find()
+void SearchCommand::find()
 {
     if (askSearch(false))
         findNext();
 }
 
-void TpgxDesignerForm::findNext()
+void SearchCommand::findNext()
 {
     if (!m_searched || m_searchText.isEmpty())
         return;
     bool found = false;
-    if (m_page) {
+    if (m_window.currentPage()) {
         if (!m_search)
-            m_search = std::make_unique<PageSearch>(*m_model, m_searchText, m_searchCase);
+            m_search = std::make_unique<PageSearch>(m_window.model(), m_searchText, m_searchCase);
         found = m_search->findNext() != nullptr;
-        m_workspace->update();
+        m_window.workspace()->update();
     } else {
-        found = m_code->find(m_searchText,
-                             m_searchCase ? QTextDocument::FindCaseSensitively
-                                          : QTextDocument::FindFlags());
+        found = m_window.codeEditor()->find(m_searchText,
+                                            m_searchCase ? QTextDocument::FindCaseSensitively
+                                                         : QTextDocument::FindFlags());
     }
     if (!found)
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Information,
                                                 textNotFoundMessage(m_searchText));
 }
 
-void TpgxDesignerForm::replace()
+void SearchCommand::replace()
 {
     if (!askSearch(true))
         return;
     bool found = false;
-    if (m_page) {
-        const DesignerModel::ModifiedBy by(*m_model, this);
+    if (m_window.currentPage()) {
+        const DesignerModel::ModifiedBy by(m_window.model(), m_view);
         m_search->replace(m_replaceText, askEach, &found);
-        m_workspace->update();
+        m_window.workspace()->update();
     } else {
         // From the caret (the top when asked), each occurrence offered in
         // turn; the editor takes the result as one edit of its own.
-        QString text = m_code->toPlainText();
+        QPlainTextEdit *code = m_window.codeEditor();
+        QString text = code->toPlainText();
         const CodeReplacement done
-            = replaceInCode(text, m_code->textCursor().position(), m_searchText, m_replaceText,
+            = replaceInCode(text, code->textCursor().position(), m_searchText, m_replaceText,
                             m_searchCase ? Qt::CaseSensitive : Qt::CaseInsensitive, askEach);
         found = done.found;
         if (done.replaced > 0) {
-            QTextCursor cursor(m_code->document());
+            QTextCursor cursor(code->document());
             cursor.beginEditBlock();
             cursor.select(QTextCursor::Document);
             cursor.insertText(text);
             cursor.endEditBlock();
         }
         if (done.caret >= 0) {
-            QTextCursor caret = m_code->textCursor();
+            QTextCursor caret = code->textCursor();
             caret.setPosition(std::min(done.caret, int(text.size())));
-            m_code->setTextCursor(caret);
+            code->setTextCursor(caret);
         }
         // A replacement marks the report modified (the editor's change
         // signal has set the code's own flag).
         if (done.replaced > 0)
-            markModified(true);
+            m_window.markModified(true);
     }
     if (!found)
         pgx::UserPrompts::current().showMessage(pgx::UserPrompts::Kind::Information,
                                                 textNotFoundMessage(m_searchText));
 }
+
+}   // namespace pgx::designer

@@ -2,17 +2,17 @@
 // formatting tag (or an alignment) and runs the one handler on the
 // selection; the toolbars show the state of a single selected object.
 
+#include "designer/commands/FormatBars.h"
+
 #include "designer/commands/AlignCommand.h"
+#include "designer/commands/DesignerWindow.h"
 #include "designer/commands/FormatCommand.h"
 #include "designer/commands/HighlightCommand.h"
+#include "designer/commands/TpgxHighlightEditor.h"
 #include "designer/dialogs/EditorDialogs.h"
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/TSampleFormat.h"
-#include "designer/inspector/TpgxObjectInspector.h"
-#include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/model/DesignerModel.h"
-#include "designer/window/TpgxDesignerForm.h"
-#include "designer/window/TpgxHighlightEditor.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/UserPrompts.h"
 #include "report/component/TpgxFont.h"
@@ -32,7 +32,7 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
-using namespace pgx::designer;
+namespace pgx::designer {
 
 namespace {
 
@@ -84,20 +84,25 @@ static_assert(std::size(kAlignButtons) == kAlignKindCount);
 
 }   // namespace
 
-void TpgxDesignerForm::applyFormat(int tag, const FormatInput &input)
+FormatBars::FormatBars(DesignerWindow &window, TSampleFormat *sample, QWidget *view)
+    : QObject(view), m_window(window), m_sample(sample), m_view(view)
+{ }
+
+void FormatBars::applyFormat(int tag, const FormatInput &input)
 {
-    if (!m_page)
+    if (!m_window.currentPage())
         return;
-    FormatCommand(*m_model, m_sampleFormat.get(), this).apply(tag, input);
+    FormatCommand(m_window.model(), m_sample, m_view).apply(tag, input);
     if (FormatCommand::rereadsToolbars(tag) || FormatCommand::clearsStyle(tag))
-        updateFormatBars(FormatCommand::rereadsToolbars(tag));
-    m_workspace->update();
+        updateBars(FormatCommand::rereadsToolbars(tag));
+    m_window.workspace()->update();
 }
 
-void TpgxDesignerForm::chooseFont()
+void FormatBars::chooseFont()
 {
-    auto *font = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
-    if (!m_page || !font)
+    auto *font
+        = qobject_cast<TpgxFont *>(publishedObject(m_window.model().selection().value(0), "Font"));
+    if (!m_window.currentPage() || !font)
         return;
     TpgxFont chosen;
     chosen.assign(*font);
@@ -108,20 +113,20 @@ void TpgxDesignerForm::chooseFont()
     applyFormat(kFontSettings, in);
 }
 
-void TpgxDesignerForm::editHighlight()
+void FormatBars::editHighlight()
 {
-    auto *memo = qobject_cast<TpgxCustomMemoView *>(m_model->selection().value(0));
-    if (!m_page || !memo)
+    auto *memo = qobject_cast<TpgxCustomMemoView *>(m_window.model().selection().value(0));
+    if (!m_window.currentPage() || !memo)
         return;
-    TpgxHighlightEditor editor(*memo->highlight(), this);
+    TpgxHighlightEditor editor(*memo->highlight(), m_view);
     if (pgx::UserPrompts::current().runDialog(editor) != QDialog::Accepted)
         return;
-    const DesignerModel::ModifiedBy by(*m_model, this);
-    applyHighlight(*m_model, editor.highlight());
-    m_workspace->update();
+    const DesignerModel::ModifiedBy by(m_window.model(), m_view);
+    applyHighlight(m_window.model(), editor.highlight());
+    m_window.workspace()->update();
 }
 
-void TpgxDesignerForm::buildTextBar(QToolBar *bar)
+void FormatBars::buildTextBar(QToolBar *bar)
 {
     auto *style = new QComboBox(bar);
     style->setObjectName(QStringLiteral("StyleCB"));
@@ -187,8 +192,8 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     fontColor->setProperty("pgxTextKey", QByteArray("2327"));
     fontColor->setObjectName(QStringLiteral("FontColorB"));
     connect(fontColor, &QAction::triggered, this, [this] {
-        auto *font
-            = qobject_cast<TpgxFont *>(publishedObject(m_model->selection().value(0), "Font"));
+        auto *font = qobject_cast<TpgxFont *>(
+            publishedObject(m_window.model().selection().value(0), "Font"));
         const std::optional<TColor> picked = editordialogs::chooseColor(font ? font->color() : 0);
         if (!picked)
             return;
@@ -225,7 +230,7 @@ void TpgxDesignerForm::buildTextBar(QToolBar *bar)
     toggles(kVAlign, true);
 }
 
-void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
+void FormatBars::buildFrameBar(QToolBar *bar)
 {
     const auto button = [this, bar](const char *name, const char *key, int tag, bool checkable) {
         QAction *a = bar->addAction(resourceText(key));
@@ -252,7 +257,7 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, tag, property] {
             // Preset to the first selected object's colour.
-            QObject *first = m_model->selection().value(0);
+            QObject *first = m_window.model().selection().value(0);
             QColor current = Qt::white;
             if (tag == kFrameColor) {
                 if (auto *frame = qobject_cast<TpgxFrame *>(publishedObject(first, "Frame")))
@@ -303,28 +308,30 @@ void TpgxDesignerForm::buildFrameBar(QToolBar *bar)
     bar->addWidget(width);
 }
 
-void TpgxDesignerForm::buildAlignBar(QToolBar *bar)
+void FormatBars::buildAlignBar(QToolBar *bar)
 {
     for (int i = 0; i < kAlignKindCount; ++i) {
         QAction *a = bar->addAction(resourceText(kAlignButtons[i].second));
         a->setProperty("pgxTextKey", QByteArray(kAlignButtons[i].second));
         a->setObjectName(QString::fromLatin1(kAlignButtons[i].first));
         connect(a, &QAction::triggered, this, [this, kind = AlignKind(i)] {
-            if (!m_page)
+            if (!m_window.currentPage())
                 return;
-            const double scale = m_workspace->scale() > 0 ? m_workspace->scale() : 1;
-            const DesignerModel::ModifiedBy by(*m_model, this);
-            align(*m_model, kind,
-                  QSizeF(m_workspace->width() / scale, m_workspace->height() / scale));
-            m_workspace->update();
+            const double scale
+                = m_window.workspace()->scale() > 0 ? m_window.workspace()->scale() : 1;
+            const DesignerModel::ModifiedBy by(m_window.model(), m_view);
+            align(m_window.model(), kind,
+                  QSizeF(m_window.workspace()->width() / scale,
+                         m_window.workspace()->height() / scale));
+            m_window.workspace()->update();
         });
     }
 }
 
-void TpgxDesignerForm::updateFormatBars(bool readState)
+void FormatBars::updateBars(bool readState)
 {
-    const QList<TpgxComponent *> selection = m_model->selection();
-    QObject *first = m_page ? selection.value(0) : nullptr;
+    const QList<TpgxComponent *> selection = m_window.model().selection();
+    QObject *first = m_window.currentPage() ? selection.value(0) : nullptr;
     const bool several = selection.size() > 1;
     const bool text = qobject_cast<TpgxCustomMemoView *>(first);
     auto *frame = qobject_cast<TpgxFrame *>(publishedObject(first, "Frame"));
@@ -333,14 +340,14 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
         = frame && !qobject_cast<TpgxLineView *>(first) && !qobject_cast<TpgxShapeView *>(first);
     const bool fill = first && first->metaObject()->indexOfProperty("Color") >= 0;
     const auto enable = [this](const char *name, bool on) {
-        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+        if (auto *a = m_view->findChild<QAction *>(QString::fromLatin1(name)))
             a->setEnabled(on);
-        else if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
+        else if (auto *w = m_view->findChild<QWidget *>(QString::fromLatin1(name)))
             w->setEnabled(on);
     };
     for (const char *name :
          {"FontNameCB", "FontSizeCB", "BoldB", "ItalicB", "UnderlineB", "FontColorB", "FontB"})
-        enable(name, font || (several && m_page));
+        enable(name, font || (several && m_window.currentPage()));
     for (const Toggle &t : kHAlign)
         enable(t.name, text);
     for (const Toggle &t : kVAlign)
@@ -355,20 +362,21 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
     for (const char *name : {"FrameColorB", "FrameStyleB", "FrameWidthCB"})
         enable(name, frame != nullptr);
     enable("FillColorB", fill);
-    const int objects = int(m_model->selectedObjects().size());
+    const int objects = int(m_window.model().selectedObjects().size());
     for (int i = 0; i < kAlignKindCount; ++i)
-        enable(kAlignButtons[i].first, m_page && objects >= alignMinimum(AlignKind(i)));
+        enable(kAlignButtons[i].first,
+               m_window.currentPage() && objects >= alignMinimum(AlignKind(i)));
 
     if (!readState)
         return;
     // One object: its state; none or several: every toggle released.
-    const bool one = selection.size() == 1 && m_page;
+    const bool one = selection.size() == 1 && m_window.currentPage();
     const auto check = [this](const char *name, bool on) {
-        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+        if (auto *a = m_view->findChild<QAction *>(QString::fromLatin1(name)))
             a->setChecked(on);
     };
     const auto boxText = [this](const char *name, const QString &value) {
-        if (auto *box = findChild<QComboBox *>(QString::fromLatin1(name)))
+        if (auto *box = m_view->findChild<QComboBox *>(QString::fromLatin1(name)))
             box->setCurrentText(value);
     };
     const auto *memo = qobject_cast<TpgxCustomMemoView *>(first);
@@ -395,12 +403,14 @@ void TpgxDesignerForm::updateFormatBars(bool readState)
             one && frame
                 ? QString::number(frame->width()).replace(QLatin1Char('.'), QLatin1Char(','))
                 : QString());
-    if (auto *style = findChild<QComboBox *>(QStringLiteral("StyleCB"))) {
+    if (auto *style = m_view->findChild<QComboBox *>(QStringLiteral("StyleCB"))) {
         style->clear();
         style->addItem(QStringLiteral("No style"));
-        for (int i = 0; i < m_report.styles()->count(); ++i)
-            style->addItem(m_report.styles()->items(i)->name());
+        for (int i = 0; i < m_window.report().styles()->count(); ++i)
+            style->addItem(m_window.report().styles()->items(i)->name());
         const int at = one && memo && !memo->style().isEmpty() ? style->findText(memo->style()) : 0;
         style->setCurrentIndex(std::max(at, 0));
     }
 }
+
+}   // namespace pgx::designer
