@@ -375,7 +375,7 @@ TEST_F(Engine, CancelStopsAScriptThatNeverEnds)
         pgx::script::TkxScript &program = pgx::engine::ReportEvaluation::of(r.report).script();
         auto entered = [&program] {
             pgx::script::TkxCustomVariable *v = program.find(QStringLiteral("Entered"));
-            return v ? v->value.toInt64() : 0;
+            return v ? v->stored.toInt64() : 0;
         };
         CancellingHost host(r.report, [&] { return entered() > 0; });
         pgx::engine::prepareReport(r.report, r.pages, &host);

@@ -26,7 +26,7 @@ void matchPreviewButtons(TkxScript &s)
         bool ok = false;
         const int bit = buttons.keyToValue(key.constData(), &ok);
         if (script::TkxCustomVariable *c = s.find(name))
-            c->value = Variant(ok ? bit : 0);
+            c->stored = Variant(ok ? bit : 0);
     }
 }
 

@@ -215,7 +215,7 @@ std::optional<QVariant> ReportEvaluation::resolveName(const QString &name)
         return pgxGlobalVariables().value(name);
     if (script::TkxCustomVariable *item = m_script->find(name)) {
         if (dynamic_cast<script::TkxVariable *>(item))
-            return script::toQVariant(item->getValue());
+            return script::toQVariant(item->value());
     }
     return std::nullopt;
 }

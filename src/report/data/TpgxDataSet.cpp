@@ -98,7 +98,7 @@ std::optional<int> TpgxUserDataSet::recordLimit() const
     return TpgxDataSet::recordLimit();
 }
 
-QVariant TpgxUserDataSet::getValue(const QString &field) const
+QVariant TpgxUserDataSet::value(const QString &field) const
 {
     QVariant value;
     if (m_onGetValue)

@@ -134,9 +134,9 @@ bool TkxProgramBuilder::buildChain(TkxDesignator &d, const ProgramNode &node, Tk
     auto currentValue = [&](TkxCustomVariable *ref, bool *known) -> Variant {
         *known = true;
         if (ref->isPlain() && d.itemCount() == 1 && lastItem->argumentCount() == 0)
-            return ref->value;
+            return ref->stored;
         if (runTime)
-            return d.getValue();
+            return d.value();
         *known = false;
         return Variant::null();
     };

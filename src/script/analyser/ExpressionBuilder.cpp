@@ -117,7 +117,7 @@ Variant TkxProgramBuilder::evaluateNow(const ProgramNode &exprNode, TkxScript *s
     std::unique_ptr<TkxExpression> e = buildExpression(exprNode, scope);
     if (type)
         *type = {e->kind(), e->typeName()};
-    return e->getValue();
+    return e->value();
 }
 
 // Type aliases of the tree (the grammar's types, copied into every tree)

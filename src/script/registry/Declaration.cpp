@@ -142,7 +142,7 @@ TkxDeclaration parseDeclaration(const TkxScript &script, const QString &text)
                         invalid(text);
                     if (TkxCustomVariable *v = script.find(ident);
                         v && dynamic_cast<TkxVariable *>(v))
-                        def = v->value;
+                        def = v->stored;
                 } else {
                     invalid(text);
                 }

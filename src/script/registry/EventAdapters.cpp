@@ -63,10 +63,10 @@ void TkxCustomEvent::fire(QList<Variant> &args)
         return;
     const int n = qMin(int(args.size()), m_handler->paramCount());
     for (int i = 0; i < n; ++i)
-        m_handler->param(i)->value = args[i];
-    m_handler->getValue();
+        m_handler->param(i)->stored = args[i];
+    m_handler->value();
     for (int i = 0; i < n && i < m_class.args.size(); ++i) {
-        const Variant &v = m_handler->param(i)->value;
+        const Variant &v = m_handler->param(i)->stored;
         switch (m_class.args[i]) {
         case W::None: break;
         case W::AsInteger: args[i] = Variant::fromInt(v.toInt64()); break;

@@ -89,7 +89,7 @@ void listContents(const TkxScript &script, TpgxXMLItem *tree, bool functionsOnly
         if (v->readOnly) {
             QString value;
             try {
-                value = v->value.isArray() ? QString() : v->value.toString();
+                value = v->stored.isArray() ? QString() : v->stored.toString();
             } catch (...) { }
             addItem(group(tree, QStringLiteral("constants"), QStringLiteral("Constants")),
                     v->name() + QStringLiteral(": ") + v->typeName() + QStringLiteral(" = ")

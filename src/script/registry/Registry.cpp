@@ -96,7 +96,7 @@ TkxMethodHelper::TkxMethodHelper(TkxScript &script, const QString &declaration,
         TkxParamItem *param = addParam(
             std::make_unique<TkxParamItem>(p.name, kindOfType(script, p.typeName), p.typeName,
                                            p.byRef, p.hasDefault, p.defaultValue));
-        param->value = p.hasDefault ? p.defaultValue : Variant::null();
+        param->stored = p.hasDefault ? p.defaultValue : Variant::null();
     }
     m_getName = upperName();
     description = d.name;
@@ -105,7 +105,7 @@ TkxMethodHelper::TkxMethodHelper(TkxScript &script, const QString &declaration,
 Variant TkxMethodHelper::params(int i) const
 {
     if (i >= 0 && i < paramCount())
-        return param(i)->value;
+        return param(i)->stored;
     if (i == paramCount() && m_assigned)
         return *m_assigned;
     return Variant::null();
@@ -114,10 +114,10 @@ Variant TkxMethodHelper::params(int i) const
 void TkxMethodHelper::setParam(int i, const Variant &value)
 {
     if (i >= 0 && i < paramCount())
-        param(i)->value = value;
+        param(i)->stored = value;
 }
 
-Variant TkxMethodHelper::getValue()
+Variant TkxMethodHelper::value()
 {
     return call(nullptr);
 }
@@ -157,7 +157,7 @@ Variant TkxMethodHelper::call(const Variant *assigned)
             for (int i = 0; i < h->paramCount(); ++i) {
                 TkxParamItem *p = h->param(i);
                 if (p->hasDefault && !p->isVarParam)
-                    p->value = p->defaultValue;
+                    p->stored = p->defaultValue;
             }
         }
     } reset{this};
@@ -175,13 +175,13 @@ Variant TkxMethodHelper::call(const Variant *assigned)
         QList<Variant> args;
         args.reserve(paramCount() + 1);
         for (int i = 0; i < paramCount(); ++i)
-            args.append(param(i)->value);
+            args.append(param(i)->stored);
         if (assigned)
             args.append(*assigned);
         Variant result = arrayHandler(instance, cls, args, name);
         for (int i = 0; i < paramCount() && i < args.size(); ++i) {
             if (param(i)->isVarParam)
-                param(i)->value = args[i];
+                param(i)->stored = args[i];
         }
         return result;
     }
@@ -203,7 +203,7 @@ TkxPropertyHelper::TkxPropertyHelper(const pgx::PropertyInfo &info)
     readOnly = !info.isWritable() || info.kind == PropertyKind::SubObject;
 }
 
-Variant TkxPropertyHelper::getValue()
+Variant TkxPropertyHelper::value()
 {
     QObject *instance = published ? publishedInstance(*this, *info) : instanceFor(*this);
     Variant result;
@@ -293,7 +293,7 @@ TkxEventHelper::TkxEventHelper(const QString &name, const TkxEventAdapterClass &
       adapter(adapter)
 { }
 
-Variant TkxEventHelper::getValue()
+Variant TkxEventHelper::value()
 {
     return Variant::fromString8(QString());
 }
@@ -329,7 +329,7 @@ TkxComponentHelper::TkxComponentHelper(QObject *component)
     readOnly = true;
 }
 
-Variant TkxComponentHelper::getValue()
+Variant TkxComponentHelper::value()
 {
     if (!m_component)
         throw ScriptError(QStringLiteral("Invalid object reference"),
@@ -348,14 +348,14 @@ TkxClassVariable::TkxClassVariable(const QMetaObject *classRef, const QString &n
     TkxParamItem *p = addParam(
         std::make_unique<TkxParamItem>(QStringLiteral("Value"), TkxKind::Variant,
                                        QStringLiteral("Variant"), false, true, Variant::null()));
-    p->value = Variant::null();
-    value = Variant::null();
+    p->stored = Variant::null();
+    stored = Variant::null();
 }
 
-Variant TkxClassVariable::getValue()
+Variant TkxClassVariable::value()
 {
-    Variant v = param(0)->value;
-    param(0)->value = Variant::null();
+    Variant v = param(0)->stored;
+    param(0)->stored = Variant::null();
     return v;
 }
 

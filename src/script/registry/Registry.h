@@ -49,7 +49,7 @@ public:
     // resolves type names and default values (registered constants).
     TkxMethodHelper(TkxScript &script, const QString &declaration, TkxClassVariable *cls);
 
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
     // Argument i; for a ".SET" call, index ParamCount() is the assigned value.
@@ -83,7 +83,7 @@ public:
     // A published property of the reflection.
     explicit TkxPropertyHelper(const pgx::PropertyInfo &info);
 
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
     TkxClassVariable *classRef = nullptr;
@@ -99,7 +99,7 @@ class TkxEventHelper : public TkxCustomHelper
 {
 public:
     TkxEventHelper(const QString &name, const TkxEventAdapterClass &adapter);
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
     const TkxEventAdapterClass &adapter;
 };
@@ -109,7 +109,7 @@ class TkxComponentHelper : public TkxCustomHelper
 {
 public:
     explicit TkxComponentHelper(QObject *component);
-    Variant getValue() override;
+    Variant value() override;
 
 private:
     QPointer<QObject> m_component;
@@ -124,7 +124,7 @@ public:
                      TkxScript &script);
 
     // The cast: the argument as it is (reading resets it to its default).
-    Variant getValue() override;
+    Variant value() override;
 
     const QMetaObject *classRef;
     QString ancestorName;

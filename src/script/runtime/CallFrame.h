@@ -79,7 +79,7 @@ Q_ALWAYS_INLINE Variant TkxProcVariable::run()
     // The body is a plain statement list: run in place, not through Execute.
     if (TkxStatement *body = local->mainStatement())
         body->runListInline();
-    return isFunction ? refItem->value : Variant::null();
+    return isFunction ? refItem->stored : Variant::null();
 }
 
 // Inlined into both branches of Invoke: it is the whole call.
@@ -88,14 +88,14 @@ Q_ALWAYS_INLINE Variant TkxProcCallDesignator::call()
     TkxProcVariable *const proc = m_proc;
     switch (m_args.size()) {
     case 0: break;
-    case 1: proc->param(0)->value = m_args[0]->evaluate(); break;
+    case 1: proc->param(0)->stored = m_args[0]->evaluate(); break;
     default: {
         // All arguments first: an argument may read a parameter.
         QVarLengthArray<Variant, kMaxArgs> args;
         for (const TkxExpression *arg : m_args)
             args.append(arg->evaluate());
         for (int i = 0; i < args.size(); ++i)
-            proc->param(i)->value = std::move(args[i]);
+            proc->param(i)->stored = std::move(args[i]);
     }
     }
     proc->needResult = needResult;

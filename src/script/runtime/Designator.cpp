@@ -54,7 +54,7 @@ void TkxDesignator::rebuildIfLate()
     }
 }
 
-Variant TkxDesignator::getValue()
+Variant TkxDesignator::value()
 {
     rebuildIfLate();
     return walk(nullptr);
@@ -84,7 +84,7 @@ Variant TkxDesignator::walk(const Variant *valueToSet)
             if (last && valueToSet)
                 ref->setValue(*valueToSet);
             else
-                current = ref->getValue();
+                current = ref->value();
             previous = ref;
             continue;
         }
@@ -104,10 +104,10 @@ Variant TkxDesignator::walk(const Variant *valueToSet)
                 QVarLengthArray<Variant, 4> args;
                 for (int i = 0; i < argCount; ++i) {
                     TkxExpression *arg = item->m_args[size_t(i)].get();
-                    args.append(ref->isMacro ? Variant(arg->sourceText) : arg->getValue());
+                    args.append(ref->isMacro ? Variant(arg->sourceText) : arg->value());
                 }
                 for (int i = 0; i < argCount; ++i)
-                    ref->param(i)->value = args[i];
+                    ref->param(i)->stored = args[i];
             }
             if (item->m_refKind == TkxDesignatorItem::RefKind::Helper)
                 static_cast<TkxCustomHelper *>(ref)->setContext(previous, current, m_script);
@@ -116,12 +116,12 @@ Variant TkxDesignator::walk(const Variant *valueToSet)
                 ref->setValue(*valueToSet);
             } else {
                 ref->needResult = !last || needResult;
-                current = ref->getValue();
+                current = ref->value();
             }
 
             for (int i = 0; i < argCount; ++i) {
                 if (ref->param(i)->isVarParam) {
-                    writeBack.append(ref->param(i)->value);
+                    writeBack.append(ref->param(i)->stored);
                     writeTargets.append(item->m_args[size_t(i)].get());
                 }
             }
@@ -145,10 +145,10 @@ TkxVariableDesignator::TkxVariableDesignator(TkxScript *script, TkxCustomVariabl
 // Plain variables directly; anything else (a string variable, a procedure
 // called without arguments) through the full protocol, so that a recursive
 // call still saves its locals.
-Variant TkxVariableDesignator::getValue()
+Variant TkxVariableDesignator::value()
 {
     if (m_variable->isPlain())
-        return m_variable->value;
+        return m_variable->stored;
     return walk(nullptr);
 }
 
@@ -156,7 +156,7 @@ void TkxVariableDesignator::setValue(const Variant &value)
 {
     if (m_variable->isPlain()) {
         if (!m_variable->readOnly)
-            m_variable->value = value;
+            m_variable->stored = value;
         return;
     }
     walk(&value);
@@ -183,7 +183,7 @@ bool TkxProcCallDesignator::fits(const TkxDesignatorItem &item)
     return true;
 }
 
-Variant TkxProcCallDesignator::getValue()
+Variant TkxProcCallDesignator::value()
 {
     return invoke();
 }
@@ -203,16 +203,16 @@ TkxStringDesignator::TkxStringDesignator(TkxScript *script, TkxCustomVariable *v
     readOnly = variable->readOnly;
 }
 
-Variant TkxStringDesignator::getValue()
+Variant TkxStringDesignator::value()
 {
-    const qint64 i = m_index->getValue().toInt64();
-    return stringCharAt(m_variable->getValue(), i);
+    const qint64 i = m_index->value().toInt64();
+    return stringCharAt(m_variable->value(), i);
 }
 
 void TkxStringDesignator::setValue(const Variant &value)
 {
-    const qint64 i = m_index->getValue().toInt64();
-    m_variable->setValue(stringWithCharAt(m_variable->getValue(), i, value));
+    const qint64 i = m_index->value().toInt64();
+    m_variable->setValue(stringWithCharAt(m_variable->value(), i, value));
 }
 
 TkxArrayDesignator::TkxArrayDesignator(TkxScript *script, TkxCustomVariable *variable,
@@ -237,16 +237,16 @@ TkxArrayHelper::Indices TkxArrayDesignator::indexValues() const
     TkxArrayHelper::Indices out;
     const int n = qMin(int(m_indices.size()), TkxArrayHelper::kMaxIndices);
     for (int i = 0; i < n; ++i)
-        out.append(m_indices[size_t(i)]->getValue().toInt64());
+        out.append(m_indices[size_t(i)]->value().toInt64());
     return out;
 }
 
-Variant TkxArrayDesignator::getValue()
+Variant TkxArrayDesignator::value()
 {
     const TkxArrayHelper::Indices idx = indexValues();
     if (m_indices.size() > size_t(TkxArrayHelper::kMaxIndices))
         return Variant::null();
-    const Variant &array = m_variable->value;
+    const Variant &array = m_variable->stored;
     if (!array.isArray())
         throwNotAnArrayError();
     const Variant *element = array.arrayElement(idx.data(), int(idx.size()));
@@ -260,7 +260,7 @@ void TkxArrayDesignator::setValue(const Variant &value)
     const TkxArrayHelper::Indices idx = indexValues();
     if (m_indices.size() > size_t(TkxArrayHelper::kMaxIndices) || m_variable->readOnly)
         return;
-    Variant &array = m_variable->value;
+    Variant &array = m_variable->stored;
     if (!array.isArray())
         throwNotAnArrayError();
     array.setArrayElement(idx.data(), int(idx.size()), value);

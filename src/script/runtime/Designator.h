@@ -66,7 +66,7 @@ public:
     void setLateBinding(std::unique_ptr<TkxLateBinding> late) { m_late = std::move(late); }
     bool isLate() const { return m_late != nullptr; }
 
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
     // The single plain variable this designator reads and writes directly,
@@ -90,7 +90,7 @@ class TkxVariableDesignator : public TkxDesignator
 public:
     TkxVariableDesignator(TkxScript *script, TkxCustomVariable *variable,
                           const QString &pos = QString());
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
     TkxCustomVariable *directVariable() const override
     {
@@ -109,7 +109,7 @@ class TkxProcCallDesignator : public TkxDesignator
 {
 public:
     TkxProcCallDesignator(TkxScript *script, std::unique_ptr<TkxDesignatorItem> item);
-    Variant getValue() override;
+    Variant value() override;
     // The call itself, inline (CallFrame.h): an expression node calling a
     // procedure runs it in place, so a script call is as few C++ calls as
     // can be (deep recursion then costs fewer mispredicted returns).
@@ -131,7 +131,7 @@ class TkxStringDesignator : public TkxDesignator
 public:
     TkxStringDesignator(TkxScript *script, TkxCustomVariable *variable,
                         std::unique_ptr<TkxExpression> index, const QString &pos = QString());
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
 private:
@@ -146,7 +146,7 @@ public:
     TkxArrayDesignator(TkxScript *script, TkxCustomVariable *variable,
                        std::vector<std::unique_ptr<TkxExpression>> indices,
                        const QString &pos = QString());
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
 private:

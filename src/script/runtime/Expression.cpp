@@ -50,9 +50,9 @@ QString typeNameOfKind(TkxKind kind)
 TkxOperandNode::TkxOperandNode(const Variant &value)
     : TkxExpressionNode(kindOfConstant(value), typeNameOfKind(kindOfConstant(value)))
 {
-    this->value = value;
+    this->stored = value;
     readOnly = true;
-    direct = &this->value;
+    direct = &this->stored;
 }
 
 TkxDesignatorNode::TkxDesignatorNode(std::unique_ptr<TkxDesignator> designator)
@@ -61,7 +61,7 @@ TkxDesignatorNode::TkxDesignatorNode(std::unique_ptr<TkxDesignator> designator)
       m_direct(m_designator->isLate() ? nullptr : m_designator->directVariable())
 {
     readOnly = m_designator->readOnly;
-    direct = m_direct ? &m_direct->value : nullptr;
+    direct = m_direct ? &m_direct->stored : nullptr;
 }
 
 TkxProcCallNode::TkxProcCallNode(std::unique_ptr<TkxProcCallDesignator> designator)
@@ -69,7 +69,7 @@ TkxProcCallNode::TkxProcCallNode(std::unique_ptr<TkxProcCallDesignator> designat
       m_call(static_cast<TkxProcCallDesignator *>(this->designator()))
 { }
 
-Variant TkxProcCallNode::getValue()
+Variant TkxProcCallNode::value()
 {
     return m_call->invoke();
 }
@@ -90,12 +90,12 @@ void TkxSetExpression::addRange()
     m_entries.push_back(nullptr);
 }
 
-Variant TkxSetExpression::getValue()
+Variant TkxSetExpression::value()
 {
     Variant array = Variant::createArray({ArrayBound{0, qint64(m_entries.size()) - 1}});
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const qint64 index = qint64(i);
-        array.setArrayElement(&index, 1, m_entries[i] ? m_entries[i]->getValue() : Variant::null());
+        array.setArrayElement(&index, 1, m_entries[i] ? m_entries[i]->value() : Variant::null());
     }
     return array;
 }
@@ -107,14 +107,14 @@ bool TkxSetExpression::contains(const Variant &value)
         if (!m_entries[i])
             continue;   // a marker without a first entry
         if (i + 2 < n && !m_entries[i + 1] && m_entries[i + 2]) {
-            const Variant low = m_entries[i]->getValue();
-            const Variant high = m_entries[i + 2]->getValue();
+            const Variant low = m_entries[i]->value();
+            const Variant high = m_entries[i + 2]->value();
             if (vop::compare(value, low) >= 0 && vop::compare(value, high) <= 0)
                 return true;
             i += 2;
             continue;
         }
-        if (vop::equals(value, m_entries[i]->getValue()))
+        if (vop::equals(value, m_entries[i]->value()))
             return true;
     }
     return false;
@@ -153,7 +153,7 @@ namespace {
 
 inline Variant valueOf(const std::unique_ptr<TkxExpressionNode> &node)
 {
-    return node ? node->getValue() : Variant::null();
+    return node ? node->value() : Variant::null();
 }
 
 // The operands of a binary operator, read left to right. The left one is
@@ -189,7 +189,7 @@ struct Operands
     { \
     public: \
         ClassName() : TkxOperatorNode(TkxOperator::Op) { } \
-        Variant getValue() override { Body } \
+        Variant value() override { Body } \
     };
 
 // Two operands read in place (constants and plain variables) take the
@@ -202,11 +202,11 @@ struct Operands
             if (right->direct) { \
                 if (left->direct) \
                     return combine(*left->direct, *right->direct); \
-                const Variant l = left->getValue(); \
+                const Variant l = left->value(); \
                 return combine(l, *right->direct); \
             } \
-            const Variant l = left->getValue(); \
-            const Variant r = right->getValue(); \
+            const Variant l = left->value(); \
+            const Variant r = right->value(); \
             return combine(l, r); \
         } \
         const Operands operands(left, right); \

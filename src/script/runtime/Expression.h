@@ -113,7 +113,7 @@ class TkxOperandNode : public TkxExpressionNode
 {
 public:
     explicit TkxOperandNode(const Variant &value);
-    Variant getValue() override { return value; }
+    Variant value() override { return stored; }
     void setValue(const Variant &) override { }   // constants stay what they are
 
 protected:
@@ -124,7 +124,7 @@ class TkxDesignatorNode : public TkxOperandNode
 {
 public:
     explicit TkxDesignatorNode(std::unique_ptr<TkxDesignator> designator);
-    Variant getValue() override { return m_direct ? m_direct->value : m_designator->getValue(); }
+    Variant value() override { return m_direct ? m_direct->stored : m_designator->value(); }
     void setValue(const Variant &value) override { m_designator->setValue(value); }
     TkxDesignator *designator() const { return m_designator.get(); }
 
@@ -139,7 +139,7 @@ class TkxProcCallNode : public TkxDesignatorNode
 {
 public:
     explicit TkxProcCallNode(std::unique_ptr<TkxProcCallDesignator> designator);
-    Variant getValue() override;
+    Variant value() override;
 
 private:
     TkxProcCallDesignator *m_call;
@@ -156,7 +156,7 @@ public:
     void addEntry(std::unique_ptr<TkxExpression> entry);
     void addRange();
     int entryCount() const { return int(m_entries.size()); }
-    Variant getValue() override;
+    Variant value() override;
     // Membership: an entry, a marker and a third entry form a range (value
     // between the two, inclusive); other entries compare for equality.
     bool contains(const Variant &value);
@@ -169,7 +169,7 @@ class TkxSetNode : public TkxOperandNode
 {
 public:
     explicit TkxSetNode(std::unique_ptr<TkxSetExpression> set);
-    Variant getValue() override { return m_set->getValue(); }
+    Variant value() override { return m_set->value(); }
     TkxSetExpression *set() const { return m_set.get(); }
 
 private:
@@ -232,10 +232,10 @@ public:
     // "+", "-", "*", "/" after turning this expression into E, or " ".
     QString compoundForm(TkxCustomVariable *target);
 
-    Variant getValue() override { return evaluate(); }
+    Variant value() override { return evaluate(); }
     void setValue(const Variant &value) override;
     // The value without the virtual call, for statements.
-    Variant evaluate() const { return m_root ? m_root->getValue() : Variant::null(); }
+    Variant evaluate() const { return m_root ? m_root->value() : Variant::null(); }
     // The value taken as a condition. A comparison of two integers read in
     // place (`i <= n`, `n < 2`) is answered without building a value.
     bool isTrue() const

@@ -29,12 +29,12 @@ void TkxCustomVariable::setName(const QString &name)
 void TkxCustomVariable::setValue(const Variant &value)
 {
     if (!readOnly)
-        this->value = value;
+        this->stored = value;
 }
 
-Variant TkxCustomVariable::getValue()
+Variant TkxCustomVariable::value()
 {
-    return value;
+    return stored;
 }
 
 TkxParamItem *TkxCustomVariable::addParam(std::unique_ptr<TkxParamItem> param)
@@ -63,7 +63,7 @@ TkxVariable::TkxVariable(const QString &name, TkxKind kind, const QString &typeN
                          const Variant &value)
     : TkxCustomVariable(name, kind, typeName)
 {
-    this->value = value;
+    this->stored = value;
     m_plain = true;
 }
 
@@ -77,7 +77,7 @@ void TkxStringVariable::setValue(const Variant &value)
 {
     if (readOnly)
         return;
-    this->value = value.type() == varString ? value : Variant::fromString8(value.toString());
+    this->stored = value.type() == varString ? value : Variant::fromString8(value.toString());
 }
 
 TkxTypeVariable::TkxTypeVariable(const QString &name, TkxKind kind)
@@ -93,7 +93,7 @@ TkxParamItem::TkxParamItem(const QString &name, TkxKind kind, const QString &typ
 {
     m_plain = true;
     if (hasDefault)
-        value = defaultValue;
+        stored = defaultValue;
 }
 
 // ---- procedures ---------------------------------------------------------------
@@ -138,7 +138,7 @@ void TkxProcVariable::refreshLocalVariables()
     m_localVarsVersion = m_local->itemsVersion();
 }
 
-Variant TkxProcVariable::getValue()
+Variant TkxProcVariable::value()
 {
     return run();
 }
@@ -199,13 +199,13 @@ TkxArrayHelper::Indices TkxArrayHelper::indices(int dimensions) const
     Indices out;
     const int n = qMin(qMin(paramCount(), dimensions), kMaxIndices);
     for (int i = 0; i < n; ++i)
-        out.append(param(i)->value.toInt64());
+        out.append(param(i)->stored.toInt64());
     return out;
 }
 
-Variant TkxArrayHelper::getValue()
+Variant TkxArrayHelper::value()
 {
-    const Variant &array = m_onValueBeforeDot || !parentRef ? parentValue : parentRef->value;
+    const Variant &array = m_onValueBeforeDot || !parentRef ? parentValue : parentRef->stored;
     if (!array.isArray())
         throwNotAnArrayError();
     const int dims = array.arrayDimCount();
@@ -224,7 +224,7 @@ void TkxArrayHelper::setValue(const Variant &value)
         // In place: drop our copy first so that the array is not shared and
         // the write does not copy it.
         parentValue = Variant();
-        storeElement(parentRef->value, value);
+        storeElement(parentRef->stored, value);
         return;
     }
     Variant array = parentValue;
@@ -251,14 +251,14 @@ TkxStringHelper::TkxStringHelper(const QString &name)
                                             QStringLiteral("Integer"), false));
 }
 
-Variant TkxStringHelper::getValue()
+Variant TkxStringHelper::value()
 {
-    return stringCharAt(parentValue, param(0)->value.toInt64());
+    return stringCharAt(parentValue, param(0)->stored.toInt64());
 }
 
 void TkxStringHelper::setValue(const Variant &value)
 {
-    const Variant changed = stringWithCharAt(parentValue, param(0)->value.toInt64(), value);
+    const Variant changed = stringWithCharAt(parentValue, param(0)->stored.toInt64(), value);
     if (parentRef)
         parentRef->setValue(changed);
 }

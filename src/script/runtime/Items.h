@@ -61,7 +61,7 @@ public:
 
     // The item's value; writing an item that is read-only does nothing.
     virtual void setValue(const Variant &value);
-    virtual Variant getValue();
+    virtual Variant value();
 
     bool readOnly = false;
     bool isMacro = false;     // arguments arrive as their source text
@@ -71,7 +71,7 @@ public:
     TkxCustomVariable *refItem = nullptr;   // result variable, array helper (not owned)
     // The stored value. Plain items (IsPlain) are read and written here
     // directly by the evaluation fast paths.
-    Variant value = Variant::null();
+    Variant stored = Variant::null();
 
     // True when SetValue and GetValue are the base ones, so that writing
     // Value directly is the same as calling them.
@@ -151,7 +151,7 @@ public:
     // Runs the body with the parameters as they are: makes the local scope
     // the CurrentScope of the running program for the duration, bounds the
     // call depth and restores the state on the way out, errors included.
-    Variant getValue() final;   // final: calls of a known procedure bind directly
+    Variant value() final;   // final: calls of a known procedure bind directly
     // The same, for the call designator: inline (CallFrame.h) so that a
     // call of a known procedure is one level, not two.
     inline Variant run();
@@ -213,7 +213,7 @@ class TkxArrayHelper : public TkxCustomHelper
 {
 public:
     TkxArrayHelper(const QString &name, int dimensions, bool onValueBeforeDot);
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 
     // Arrays of more dimensions read as Null and ignore writes.
@@ -235,7 +235,7 @@ class TkxStringHelper : public TkxCustomHelper
 {
 public:
     explicit TkxStringHelper(const QString &name);
-    Variant getValue() override;
+    Variant value() override;
     void setValue(const Variant &value) override;
 };
 

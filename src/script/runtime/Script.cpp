@@ -340,16 +340,16 @@ Variant callWithArgs(TkxProcVariable *proc, const Variant &args, Variant *writeB
     for (int i = 0; i < params; ++i) {
         TkxParamItem *p = proc->param(i);
         if (i < given)
-            p->value = data[i];
+            p->stored = data[i];
         else if (p->hasDefault)
-            p->value = p->defaultValue;
+            p->stored = p->defaultValue;
     }
-    const Variant result = proc->getValue();
+    const Variant result = proc->value();
     if (writeBack && given) {
         const qint64 low = args.arrayBound(0).low;
         for (int i = 0; i < params && i < given; ++i) {
             const qint64 index = low + i;
-            writeBack->setArrayElement(&index, 1, proc->param(i)->value);
+            writeBack->setArrayElement(&index, 1, proc->param(i)->stored);
         }
     }
     return result;

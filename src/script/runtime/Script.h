@@ -247,7 +247,7 @@ Q_ALWAYS_INLINE TkxLocalsGuard::TkxLocalsGuard(TkxProcVariable *proc) : m_proc(p
     const auto &vars = proc->localVariables();
     m_saved.reserve(qsizetype(vars.size()));
     for (const TkxCustomVariable *v : vars)
-        m_saved.emplace_back(v->value);
+        m_saved.emplace_back(v->stored);
 }
 
 // The list is asked again: the call may have added locals (late bindings),
@@ -258,7 +258,7 @@ TkxLocalsGuard::~TkxLocalsGuard()
     const auto &vars = m_proc->localVariables();
     const qsizetype n = std::min(qsizetype(vars.size()), m_saved.size());
     for (qsizetype i = 0; i < n; ++i)
-        vars[size_t(i)]->value.swap(m_saved[i]);
+        vars[size_t(i)]->stored.swap(m_saved[i]);
 }
 
 }   // namespace pgx::script

@@ -172,17 +172,17 @@ void TkxCallStmt::execute()
         return;
     if (m_step == 0) {
         m_designator->needResult = false;
-        m_designator->getValue();
+        m_designator->value();
         return;
     }
     if (m_direct) {
         // i++ on a plain variable: in place, as an assignment's fast path.
         if (!m_direct->readOnly)
-            m_direct->value = m_step > 0 ? vop::addFast(m_direct->value, Variant(1))
-                                         : vop::subFast(m_direct->value, Variant(1));
+            m_direct->stored = m_step > 0 ? vop::addFast(m_direct->stored, Variant(1))
+                                          : vop::subFast(m_direct->stored, Variant(1));
         return;
     }
-    const Variant current = m_designator->getValue();
+    const Variant current = m_designator->value();
     m_designator->setValue(m_step > 0 ? vop::addFast(current, Variant(1))
                                       : vop::subFast(current, Variant(1)));
 }
@@ -234,7 +234,7 @@ TkxCaseSelector *TkxCaseStmt::addSelector(std::unique_ptr<TkxCaseSelector> selec
 // branch is left for the enclosing loop.
 void TkxCaseStmt::execute()
 {
-    const Variant value = m_selector->getValue();
+    const Variant value = m_selector->value();
     if (!enter())
         return;
     for (auto &selector : m_selectors) {
@@ -303,8 +303,8 @@ void TkxForStmt::execute()
     if (!enter())
         return;
     TkxScript *const s = m_script;
-    const qint64 start = m_start->getValue().toInt64();
-    const qint64 end = m_end->getValue().toInt64();
+    const qint64 start = m_start->value().toInt64();
+    const qint64 end = m_end->value().toInt64();
     if (m_down ? end <= start : end >= start) {
         // Counted in unsigned arithmetic so that bounds at the ends of the
         // 64-bit range neither overflow nor loop forever.
@@ -313,7 +313,7 @@ void TkxForStmt::execute()
         for (quint64 k = 0;; ++k) {
             const qint64 v = qint64(m_down ? quint64(start) - k : quint64(start) + k);
             if (plain)
-                m_variable->value.setInt(v);
+                m_variable->stored.setInt(v);
             else
                 m_variable->setValue(Variant::fromInt(v));
             runBody();
@@ -341,9 +341,9 @@ void TkxVbForStmt::execute()
     if (!enter())
         return;
     TkxScript *const s = m_script;
-    Variant current = m_start->getValue();
-    const Variant end = m_end->getValue();
-    const Variant step = m_step ? m_step->getValue() : Variant(1);
+    Variant current = m_start->value();
+    const Variant end = m_end->value();
+    const Variant step = m_step ? m_step->value() : Variant(1);
     const bool downwards = vop::compare(step, Variant(0)) < 0;
     const bool plain = m_variable->isPlain();
     if (plain && vop::isFastInteger(current.type()) && vop::isFastInteger(end.type())
@@ -361,7 +361,7 @@ void TkxVbForStmt::execute()
                 s->flags &= quint8(~TkxScript::BreakFlagBit);
                 return;
             }
-            m_variable->value.setInt(v, wide);
+            m_variable->stored.setInt(v, wide);
             runBody();
             runpoll::tick(s);
             if (s->flags & kStopLoop) {
@@ -380,7 +380,7 @@ void TkxVbForStmt::execute()
     }
     while (downwards ? vop::compare(current, end) >= 0 : vop::compareFast(current, end) <= 0) {
         if (plain)
-            m_variable->value = current;
+            m_variable->stored = current;
         else
             m_variable->setValue(current);
         runBody();
@@ -413,7 +413,7 @@ inline void TkxCppForStmt::step()
 {
     if (m_stepVariable && !m_stepVariable->readOnly && TkxScript::lineHookCount() == 0
         && !(m_script->flags & TkxScript::TerminatedFlag)
-        && vop::stepInPlace(m_stepVariable->value, *m_stepAmount, m_stepDown))
+        && vop::stepInPlace(m_stepVariable->stored, *m_stepAmount, m_stepDown))
         return;
     m_step->execute();
 }
@@ -519,7 +519,7 @@ TkxWithStmt::TkxWithStmt(TkxScript *script, TkxCustomVariable *hidden,
 
 void TkxWithStmt::execute()
 {
-    m_hidden->setValue(m_designator->getValue());
+    m_hidden->setValue(m_designator->value());
 }
 
 }   // namespace pgx::script

@@ -113,42 +113,42 @@ private:
     {
         if (!m_operand)
             return Variant::null();
-        return m_operand->direct ? *m_operand->direct : m_operand->getValue();
+        return m_operand->direct ? *m_operand->direct : m_operand->value();
     }
     void put(Variant value)
     {
         if (!m_direct)
             m_target->setValue(value);
         else if (!m_direct->readOnly)
-            m_direct->value = std::move(value);
+            m_direct->stored = std::move(value);
     }
     // S := S + E and S := S & E grow the string in place while nobody
     // shares its text.
     bool appendInPlace(const Variant &tail)
     {
         return m_appendVar && tail.isString()
-            && m_appendVar->value.appendStringInPlace(tail, m_appendAnyString);
+            && m_appendVar->stored.appendStringInPlace(tail, m_appendAnyString);
     }
 
     void store()
     {
-        Variant value = m_operand->direct ? *m_operand->direct : m_operand->getValue();
+        Variant value = m_operand->direct ? *m_operand->direct : m_operand->value();
         if (!m_direct->readOnly)
-            m_direct->value = std::move(value);
+            m_direct->stored = std::move(value);
     }
     void append()
     {
-        const Variant tail = m_operand->getValue();
+        const Variant tail = m_operand->value();
         if (appendInPlace(tail))
             return;
-        const Variant &head = m_appendVar->value;
+        const Variant &head = m_appendVar->stored;
         m_target->setValue(head.isString() ? vop::concat(head, tail) : vop::add(head, tail));
     }
     // A counting loop's step: integers change in place.
     void step()
     {
         if (!m_direct->readOnly
-            && vop::stepInPlace(m_direct->value, *m_operand->direct, m_op == Op::Minus))
+            && vop::stepInPlace(m_direct->stored, *m_operand->direct, m_op == Op::Minus))
             return;
         if (m_op == Op::Plus)
             add();
@@ -159,14 +159,14 @@ private:
     {
         const Variant value = operand();
         if (!appendInPlace(value) && !m_direct->readOnly)
-            m_direct->value = vop::addFast(m_direct->value, value);
+            m_direct->stored = vop::addFast(m_direct->stored, value);
     }
     void compound()
     {
         const Variant value = operand();
         if (m_op == Op::Plus && appendInPlace(value))
             return;
-        const Variant current = m_direct ? m_direct->value : m_target->getValue();
+        const Variant current = m_direct ? m_direct->stored : m_target->value();
         switch (m_op) {
         case Op::Plus: put(vop::addFast(current, value)); break;
         case Op::Minus: put(vop::subFast(current, value)); break;

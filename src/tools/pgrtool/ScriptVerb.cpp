@@ -162,7 +162,7 @@ int runFile(VerbContext &ctx, const ScriptOptions &options)
             result = ExitInputFault;
             continue;
         }
-        ctx.out << name << '=' << script::displayText(v->value) << '\n';
+        ctx.out << name << '=' << script::displayText(v->stored) << '\n';
     }
     return result;
 }

@@ -97,7 +97,7 @@ struct BoundReport
     Variant value(const QString &name)
     {
         pgx::script::TkxCustomVariable *v = script().find(name);
-        return v ? v->getValue() : Variant::null();
+        return v ? v->value() : Variant::null();
     }
 };
 

@@ -41,7 +41,7 @@ TEST_F(SerializerLine, ObjectToLineAndBack)
     ASSERT_NE(memoCopy, nullptr);
     EXPECT_EQ(memoCopy->parentComponent(), &m_report);
     EXPECT_EQ(memoCopy->left(), 10);
-    EXPECT_EQ(memoCopy->getAlign(), TSerBox::baRight);
+    EXPECT_EQ(memoCopy->align(), TSerBox::baRight);
     EXPECT_EQ(memoCopy->memoText(), QStringLiteral("x\"y"));
     EXPECT_FALSE(memoCopy->isLoading());
     EXPECT_EQ(memoCopy->loadedCount, 1);

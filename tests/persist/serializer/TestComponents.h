@@ -107,7 +107,7 @@ class TSerBox : public TSerNode
     Q_PROPERTY(double Top READ top WRITE setTop)
     Q_PROPERTY(double Width READ width WRITE setWidth)
     Q_PROPERTY(double Height READ height WRITE setHeight)
-    Q_PROPERTY(TSerBox::Align Align READ getAlign WRITE setAlign)
+    Q_PROPERTY(TSerBox::Align Align READ align WRITE setAlign)
     Q_PROPERTY(TSerBox::Sides Frame READ frame WRITE setFrame)
     Q_PROPERTY(bool Visible READ visible WRITE setVisible)
     Q_PROPERTY(bool Shadow READ shadow WRITE setShadow)
@@ -146,7 +146,7 @@ public:
     void setWidth(double v) { m_width = v; }
     double height() const { return m_height; }
     void setHeight(double v) { m_height = v; }
-    Align getAlign() const { return m_align; }
+    Align align() const { return m_align; }
     void setAlign(Align v) { m_align = v; }
     Sides frame() const { return m_frame; }
     void setFrame(Sides v) { m_frame = v; }

@@ -245,7 +245,7 @@ TEST(AnalyserRun, CompoundRewriteKeepsTheOperation)
     EXPECT_EQ(opOf(1), Op::Plus);
     EXPECT_EQ(opOf(2), Op::None);
     script->execute();
-    EXPECT_EQ(valueText(script->find(QStringLiteral("c"))->value), QStringLiteral("5"));
+    EXPECT_EQ(valueText(script->find(QStringLiteral("c"))->stored), QStringLiteral("5"));
 }
 
 TEST(AnalyserRun, EvaluateCompilesInTheRunningScope)
@@ -290,7 +290,7 @@ TEST(AnalyserUnits, IncludedOnceAndErrorsNameTheUnit)
     ASSERT_TRUE(script.compile()) << qPrintable(script.errorMessage + QStringLiteral(" at ")
                                                 + script.errorPosition);
     script.execute();
-    EXPECT_EQ(valueText(script.find(QStringLiteral("r"))->value), QStringLiteral("42"));
+    EXPECT_EQ(valueText(script.find(QStringLiteral("r"))->stored), QStringLiteral("42"));
     EXPECT_EQ(script.executableLines(), QList<int>{2});
     EXPECT_EQ(script.executableLines(QStringLiteral("a.pas")), QList<int>{3});
 

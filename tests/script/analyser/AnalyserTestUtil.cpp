@@ -67,7 +67,7 @@ QString runAndRead(const QString &language, const QString &text, const QString &
         return QStringLiteral("error: ") + e.message() + QStringLiteral(" at ") + e.position();
     }
     TkxCustomVariable *v = script->find(global);
-    return v ? valueText(v->value) : QStringLiteral("error: no global ") + global;
+    return v ? valueText(v->stored) : QStringLiteral("error: no global ") + global;
 }
 
 void expectRunValues(std::span<const RunCase> cases)

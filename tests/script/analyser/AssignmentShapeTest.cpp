@@ -98,8 +98,8 @@ TEST(AssignmentShape, EveryShapeGivesTheGeneralValueAndType)
             ADD_FAILURE() << e.what();
             continue;
         }
-        const Variant &v = script->find(QStringLiteral("v"))->value;
-        const Variant &r = script->find(QStringLiteral("r"))->value;
+        const Variant &v = script->find(QStringLiteral("v"))->stored;
+        const Variant &r = script->find(QStringLiteral("r"))->stored;
         EXPECT_EQ(valueText(v).toStdString(), valueText(r).toStdString());
         EXPECT_EQ(Variant::typeName(v.type()).toStdString(),
                   Variant::typeName(r.type()).toStdString());

@@ -110,7 +110,7 @@ TEST(CallFastPath, DebuggerSeesEveryLineOfACall)
         lines << pos.section(u':', 0, 0);
     });
     script->execute();
-    EXPECT_EQ(script->find(QStringLiteral("r"))->value.toString(), QStringLiteral("2"));
+    EXPECT_EQ(script->find(QStringLiteral("r"))->stored.toString(), QStringLiteral("2"));
     // F(2): if, return (its assignment and its exit); F(1): if, return.
     EXPECT_EQ(lines.join(u' ').toStdString(), "6 2 4 2 3 3 4");
 }

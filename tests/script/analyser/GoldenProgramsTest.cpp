@@ -53,7 +53,7 @@ QString actualFor(const QString &language, const QString &text, const QStringLis
         if (name.isEmpty() || name == QLatin1String("error"))
             continue;
         TkxCustomVariable *v = script->find(name);
-        out += name + u'=' + (v ? valueText(v->value) : QStringLiteral("<undeclared>")) + u'\n';
+        out += name + u'=' + (v ? valueText(v->stored) : QStringLiteral("<undeclared>")) + u'\n';
     }
     return out;
 }

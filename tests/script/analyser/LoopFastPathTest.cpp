@@ -72,8 +72,8 @@ TEST(LoopFastPath, ValuesAndTypesAsTheVariantArithmetic)
         }
         TkxCustomVariable *v = script->find(QString::fromUtf8(c.global));
         ASSERT_NE(v, nullptr) << c.text;
-        EXPECT_EQ(valueText(v->value).toStdString(), std::string(c.value)) << c.text;
-        EXPECT_EQ(Variant::typeName(v->value.type()).toStdString(), std::string(c.type)) << c.text;
+        EXPECT_EQ(valueText(v->stored).toStdString(), std::string(c.value)) << c.text;
+        EXPECT_EQ(Variant::typeName(v->stored.type()).toStdString(), std::string(c.type)) << c.text;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(LoopFastPath, DebuggerSeesEveryStep)
     script->execute();
     EXPECT_EQ(lines.count(QStringLiteral("5")), 3) << qPrintable(lines.join(u' '));
     EXPECT_EQ(lines.count(QStringLiteral("6")), 3) << qPrintable(lines.join(u' '));
-    EXPECT_EQ(script->find(QStringLiteral("i"))->value.toString(), QStringLiteral("3"));
+    EXPECT_EQ(script->find(QStringLiteral("i"))->stored.toString(), QStringLiteral("3"));
 }
 
 }   // namespace

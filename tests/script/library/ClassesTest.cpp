@@ -81,9 +81,9 @@ TEST(Classes, SortedListsAndDuplicates)
     EXPECT_EQ(s.member(l, QStringLiteral("CommaText")).toString(),
               QStringLiteral("Apple,fig,pear"));   // dupIgnore
     EXPECT_TRUE(s.member(l, QStringLiteral("Find"), {"'FIG'", "idx"}).toBool());
-    EXPECT_EQ(p.find(QStringLiteral("idx"))->value.toInt64(), 1);
+    EXPECT_EQ(p.find(QStringLiteral("idx"))->stored.toInt64(), 1);
     EXPECT_FALSE(s.member(l, QStringLiteral("Find"), {"'grape'", "idx"}).toBool());
-    EXPECT_EQ(p.find(QStringLiteral("idx"))->value.toInt64(), 2);
+    EXPECT_EQ(p.find(QStringLiteral("idx"))->stored.toInt64(), 2);
     s.set(l, QStringLiteral("Duplicates"), Variant(2));   // dupError
     EXPECT_EQ(errorOf([&] { s.member(l, QStringLiteral("Add"), {"'pear'"}); }),
               QStringLiteral("String list does not allow duplicates"));
@@ -130,9 +130,9 @@ TEST(Classes, StreamCountsAreClamped)
     EXPECT_EQ(s.member(m, QStringLiteral("Size")).toInt64(), 8);
     EXPECT_EQ(s.member(m, QStringLiteral("Seek"), {"2", "0"}).toInt64(), 2);
     EXPECT_EQ(s.member(m, QStringLiteral("Read"), {"buf", "3"}).toInt64(), 3);
-    EXPECT_EQ(p.find(QStringLiteral("buf"))->value.toString(), QStringLiteral("cde"));
+    EXPECT_EQ(p.find(QStringLiteral("buf"))->stored.toString(), QStringLiteral("cde"));
     EXPECT_EQ(s.member(m, QStringLiteral("Read"), {"buf", "1000"}).toInt64(), 3);
-    EXPECT_EQ(p.find(QStringLiteral("buf"))->value.toString(), QStringLiteral("fxy"));
+    EXPECT_EQ(p.find(QStringLiteral("buf"))->stored.toString(), QStringLiteral("fxy"));
     EXPECT_EQ(s.member(m, QStringLiteral("Seek"), {"-1", "2"}).toInt64(), 7);
     s.set(m, QStringLiteral("Position"), Variant(0));
     EXPECT_FALSE(errorOf([&] { s.member(m, QStringLiteral("Seek"), {"-1", "0"}); }).isEmpty());

@@ -202,9 +202,9 @@ TEST(ScriptFileAccess, ARefusalIsAFileErrorScriptsCanCatch)
                       QStringLiteral("end.")});
     ASSERT_TRUE(program.compile()) << qPrintable(program.errorMessage);
     program.execute();
-    EXPECT_EQ(program.findLocal(QStringLiteral("caught"))->value.toString(),
+    EXPECT_EQ(program.findLocal(QStringLiteral("caught"))->stored.toString(),
               notAllowed(QStringLiteral("/etc/passwd")));
-    EXPECT_EQ(program.findLocal(QStringLiteral("kind"))->value.toString(),
+    EXPECT_EQ(program.findLocal(QStringLiteral("kind"))->stored.toString(),
               QStringLiteral("EFOpenError"));
 }
 

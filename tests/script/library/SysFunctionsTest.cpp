@@ -131,24 +131,24 @@ TEST(SysFunctions, WriteBackAndDefaults)
     p.addVariable(QStringLiteral("d"), TkxKind::Integer, QStringLiteral("Integer"), Variant(0));
 
     s.call(QStringLiteral("Inc"), {"i"});
-    EXPECT_EQ(p.find(QStringLiteral("i"))->value.toInt64(), 6);
+    EXPECT_EQ(p.find(QStringLiteral("i"))->stored.toInt64(), 6);
     s.call(QStringLiteral("Inc"), {"i", "10"});
-    EXPECT_EQ(p.find(QStringLiteral("i"))->value.toInt64(), 16);
+    EXPECT_EQ(p.find(QStringLiteral("i"))->stored.toInt64(), 16);
     s.call(QStringLiteral("Inc"), {"i"});   // the 10 is not remembered
-    EXPECT_EQ(p.find(QStringLiteral("i"))->value.toInt64(), 17);
+    EXPECT_EQ(p.find(QStringLiteral("i"))->stored.toInt64(), 17);
     s.call(QStringLiteral("Dec"), {"i", "7"});
-    EXPECT_EQ(p.find(QStringLiteral("i"))->value.toInt64(), 10);
+    EXPECT_EQ(p.find(QStringLiteral("i"))->stored.toInt64(), 10);
     s.call(QStringLiteral("Inc"), {"v", "2"});
-    EXPECT_DOUBLE_EQ(p.find(QStringLiteral("v"))->value.toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(p.find(QStringLiteral("v"))->stored.toDouble(), 3.5);
 
     s.call(QStringLiteral("Delete"), {"t", "2", "3"});
-    EXPECT_EQ(p.find(QStringLiteral("t"))->value.toString(), QStringLiteral("aef"));
+    EXPECT_EQ(p.find(QStringLiteral("t"))->stored.toString(), QStringLiteral("aef"));
     s.call(QStringLiteral("Insert"), {"'XY'", "t", "2"});
-    EXPECT_EQ(p.find(QStringLiteral("t"))->value.toString(), QStringLiteral("aXYef"));
+    EXPECT_EQ(p.find(QStringLiteral("t"))->stored.toString(), QStringLiteral("aXYef"));
     s.call(QStringLiteral("Insert"), {"'!'", "t", "99"});
-    EXPECT_EQ(p.find(QStringLiteral("t"))->value.toString(), QStringLiteral("aXYef!"));
+    EXPECT_EQ(p.find(QStringLiteral("t"))->stored.toString(), QStringLiteral("aXYef!"));
     s.call(QStringLiteral("SetLength"), {"t", "2"});
-    EXPECT_EQ(p.find(QStringLiteral("t"))->value.toString(), QStringLiteral("aX"));
+    EXPECT_EQ(p.find(QStringLiteral("t"))->stored.toString(), QStringLiteral("aX"));
     EXPECT_EQ(errorOf([&] {
                   s.call(QStringLiteral("SetLength"), {"i", "2"});
               }),
@@ -156,9 +156,9 @@ TEST(SysFunctions, WriteBackAndDefaults)
 
     s.call(QStringLiteral("DecodeDate"),
            {Variant(pgx::format::encodeDate(2021, 3, 14)), "y", "m", "d"});
-    EXPECT_EQ(p.find(QStringLiteral("y"))->value.toInt64(), 2021);
-    EXPECT_EQ(p.find(QStringLiteral("m"))->value.toInt64(), 3);
-    EXPECT_EQ(p.find(QStringLiteral("d"))->value.toInt64(), 14);
+    EXPECT_EQ(p.find(QStringLiteral("y"))->stored.toInt64(), 2021);
+    EXPECT_EQ(p.find(QStringLiteral("m"))->stored.toInt64(), 3);
+    EXPECT_EQ(p.find(QStringLiteral("d"))->stored.toInt64(), 14);
 }
 
 TEST(SysFunctions, SetLengthResizesArrays)
@@ -167,7 +167,7 @@ TEST(SysFunctions, SetLengthResizesArrays)
     s.script.addVariable(QStringLiteral("a"), TkxKind::Variant, QStringLiteral("Variant"),
                          Variant::arrayOf({Variant(1), Variant(2)}));
     s.call(QStringLiteral("SetLength"), {"a", "5"});
-    const Variant a = s.script.find(QStringLiteral("a"))->value;
+    const Variant a = s.script.find(QStringLiteral("a"))->stored;
     EXPECT_EQ(a.arrayBound(0).high, 4);
     EXPECT_EQ(a.arrayElement(std::array<qint64, 1>{1}.data(), 1)->toInt64(), 2);
     EXPECT_FALSE(errorOf([&] { s.call(QStringLiteral("SetLength"), {"a", "-1"}); }).isEmpty());
@@ -189,7 +189,7 @@ TEST(SysFunctions, ConstantsTypesAndEnumerations)
         TkxCustomVariable *v = s.script.find(QString::fromLatin1(c.name));
         ASSERT_NE(v, nullptr) << c.name;
         EXPECT_TRUE(v->readOnly) << c.name;
-        EXPECT_EQ(v->value.toInt64(), c.value) << c.name;
+        EXPECT_EQ(v->stored.toInt64(), c.value) << c.name;
     }
     const struct
     {
@@ -203,7 +203,7 @@ TEST(SysFunctions, ConstantsTypesAndEnumerations)
     };
     for (const auto &t : types)
         EXPECT_EQ(kindOfType(s.script, QString::fromLatin1(t.type)), t.kind) << t.type;
-    EXPECT_TRUE(s.script.find(QStringLiteral("Null"))->value.isNull());
+    EXPECT_TRUE(s.script.find(QStringLiteral("Null"))->stored.isNull());
     EXPECT_NE(dynamic_cast<TkxStringHelper *>(s.script.find(QStringLiteral("__StringHelper"))),
               nullptr);
     EXPECT_EQ(s.script.find(QStringLiteral("__ArrayHelper"))->paramCount(), 3);

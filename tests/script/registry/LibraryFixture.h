@@ -63,7 +63,7 @@ public:
         for (const Arg &a : args)
             item->addArgument(a.build(script));
         d.addItem(std::move(item));
-        return d.getValue();
+        return d.value();
     }
 
     // object.member(args), or object.member[args] := *set
@@ -90,7 +90,7 @@ public:
         for (const Arg &a : args)
             item->addArgument(a.build(script));
         d.addItem(std::move(item));
-        return d.getValue();
+        return d.value();
     }
 
     Variant create(const QString &className, const QList<Arg> &args = {})
@@ -133,7 +133,7 @@ private:
             d.setValue(*set);
             return Variant();
         }
-        return d.getValue();
+        return d.value();
     }
     int m_holders = 0;
 };

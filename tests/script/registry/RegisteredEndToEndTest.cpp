@@ -35,7 +35,7 @@ struct Program
             error = e.message() + QStringLiteral(" at ") + e.position();
         }
     }
-    Variant value(const QString &name) { return s.script.find(name)->value; }
+    Variant value(const QString &name) { return s.script.find(name)->stored; }
 };
 
 TEST(RegisteredEndToEnd, OnlyTheLastNameOfAGroupTakesTheDefault)

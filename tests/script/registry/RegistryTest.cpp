@@ -89,7 +89,7 @@ TEST(Registry, MethodItemsTakeKindsFromTheirTypes)
     TkxMethodHelper *none
         = declareMethod(s.script, QStringLiteral("function Nothing: Integer"), {});
     EXPECT_EQ(s.call(QStringLiteral("Nothing")).type(), varInteger);
-    EXPECT_EQ(none->getValue().toInt64(), 0);
+    EXPECT_EQ(none->value().toInt64(), 0);
 }
 
 TEST(Registry, DeclaringAKnownNameKeepsTheFirstItem)
@@ -132,7 +132,7 @@ TEST(Registry, EnumerationsAndSets)
     for (const auto &v : values) {
         TkxCustomVariable *item = s.script.find(QString::fromLatin1(v.name));
         ASSERT_NE(item, nullptr) << v.name;
-        EXPECT_EQ(item->value.toInt64(), v.value) << v.name;
+        EXPECT_EQ(item->stored.toInt64(), v.value) << v.name;
         EXPECT_EQ(item->kind(), TkxKind::Enumeration);
         EXPECT_TRUE(item->readOnly);
     }
@@ -201,15 +201,15 @@ TEST(Registry, StaleAndForgedHandlesRaise)
     ASSERT_NE(helper, nullptr);
     const Variant list = s.create(QStringLiteral("TStringList"));
     helper->setContext(nullptr, list, &s.script);
-    EXPECT_EQ(helper->getValue().toInt64(), 0);
+    EXPECT_EQ(helper->value().toInt64(), 0);
     s.member(list, QStringLiteral("Free"));
     for (const Variant &bad :
          {list, Variant(987654321), Variant::fromString8(QStringLiteral("12x"))}) {
         helper->setContext(nullptr, bad, &s.script);
-        EXPECT_FALSE(errorOf([&] { helper->getValue(); }).isEmpty());
+        EXPECT_FALSE(errorOf([&] { helper->value(); }).isEmpty());
     }
     helper->setContext(nullptr, Variant(0), &s.script);   // nil
-    EXPECT_EQ(errorOf([&] { helper->getValue(); }), QStringLiteral("Invalid object reference"));
+    EXPECT_EQ(errorOf([&] { helper->value(); }), QStringLiteral("Invalid object reference"));
     // Objects the script did not create are not its to free.
     TTestPanel host;
     declareClass(s.script, &TTestPanel::staticMetaObject, QStringLiteral("TObject"));
@@ -217,7 +217,7 @@ TEST(Registry, StaleAndForgedHandlesRaise)
     auto *free = dynamic_cast<TkxCustomHelper *>(
         findClassVariable(s.script, QStringLiteral("TObject"))->findMember(QStringLiteral("Free")));
     free->setContext(nullptr, h, &s.script);
-    EXPECT_FALSE(errorOf([&] { free->getValue(); }).isEmpty());
+    EXPECT_FALSE(errorOf([&] { free->value(); }).isEmpty());
 }
 
 TEST(Registry, ClassNameAsFunctionCasts)
@@ -233,7 +233,7 @@ TEST(Registry, ClassNameAsFunctionCasts)
     cast->addArgument(Arg("x").build(s.script));
     d.addItem(std::move(cast));
     d.addItem(std::make_unique<TkxDesignatorItem>(cls->findMember(QStringLiteral("Count"))));
-    EXPECT_EQ(d.getValue().toInt64(), 1);
+    EXPECT_EQ(d.value().toInt64(), 1);
     EXPECT_EQ(d.kind(), TkxKind::Integer);
     // The cast does not stick to the class: a later constructor makes a new list.
     const Variant other = s.create(QStringLiteral("TStringList"));
@@ -288,7 +288,7 @@ TEST(Registry, EventsBindScriptProcedures)
     s.set(h, QStringLiteral("OnClick"), Variant::fromString8(QStringLiteral("Clicked")));
     QList<Variant> args{h};
     form.fire(QStringLiteral("OnClick"), args);
-    EXPECT_EQ(p.find(QStringLiteral("clickedBy"))->value.toInt64(), h.toInt64());
+    EXPECT_EQ(p.find(QStringLiteral("clickedBy"))->stored.toInt64(), h.toInt64());
 
     s.set(h, QStringLiteral("OnCloseQuery"), Variant::fromString8(QStringLiteral("Closing")));
     QList<Variant> query{h, Variant(true)};
@@ -370,8 +370,8 @@ TEST(Registry, DeclareComponentRegistersFormsAndTheirParts)
     auto *part = dynamic_cast<TkxComponentHelper *>(cls->findMember(QStringLiteral("OkButton")));
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->typeName(), QStringLiteral("TTestPanel"));
-    EXPECT_EQ(TkxObjectTable::object(part->getValue()), button);
-    EXPECT_EQ(TkxObjectTable::object(s.script.find(QStringLiteral("OrderForm"))->value), &form);
+    EXPECT_EQ(TkxObjectTable::object(part->value()), button);
+    EXPECT_EQ(TkxObjectTable::object(s.script.find(QStringLiteral("OrderForm"))->stored), &form);
     // Other objects are not components of a form: nothing happens.
     TTestPanel loose;
     loose.setObjectName(QStringLiteral("Loose"));
@@ -427,8 +427,8 @@ TEST(Registry, HandlerProtocols)
     p.addVariable(QStringLiteral("x"), TkxKind::Integer, QStringLiteral("Integer"), Variant(1));
     p.addVariable(QStringLiteral("y"), TkxKind::Integer, QStringLiteral("Integer"), Variant(2));
     s.call(QStringLiteral("swap"), {"x", "y"});
-    EXPECT_EQ(p.find(QStringLiteral("x"))->value.toInt64(), 2);
-    EXPECT_EQ(p.find(QStringLiteral("y"))->value.toInt64(), 1);
+    EXPECT_EQ(p.find(QStringLiteral("x"))->stored.toInt64(), 2);
+    EXPECT_EQ(p.find(QStringLiteral("y"))->stored.toInt64(), 1);
 
     TkxClassVariable *cls
         = declareClass(p, &TTestPanel::staticMetaObject, QStringLiteral("TObject"));

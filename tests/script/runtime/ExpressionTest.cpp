@@ -68,7 +68,7 @@ Variant valueOf(const Language &language, const QString &expression)
     if (!script->errorMessage.isEmpty())
         return Variant::fromString8(QStringLiteral("compile error: ") + script->errorMessage);
     script->execute();
-    return script->find(QStringLiteral("r"))->value;
+    return script->find(QStringLiteral("r"))->stored;
 }
 
 // The kind's type text ("Integer", "Extended", "String", "Boolean"), or

@@ -121,12 +121,12 @@ TEST(Runtime, ForLoops)
                   .arg(QLatin1StringView(r.range));
         auto program = compiled(kP, text);
         program->execute();
-        EXPECT_EQ(program->find(QStringLiteral("sum"))->value.toString(), QLatin1StringView(r.sum))
+        EXPECT_EQ(program->find(QStringLiteral("sum"))->stored.toString(), QLatin1StringView(r.sum))
             << r.range;
-        EXPECT_EQ(program->find(QStringLiteral("count"))->value.toString(),
+        EXPECT_EQ(program->find(QStringLiteral("count"))->stored.toString(),
                   QLatin1StringView(r.count))
             << r.range;
-        EXPECT_EQ(program->find(QStringLiteral("i"))->value.toString(), QLatin1StringView(r.last))
+        EXPECT_EQ(program->find(QStringLiteral("i"))->stored.toString(), QLatin1StringView(r.last))
             << r.range;
     }
 }
@@ -238,15 +238,15 @@ TEST(Runtime, TerminateStopsTheRunButFinallyListsStillRun)
     });
     program->execute();
     TkxCustomVariable *log = program->find(QStringLiteral("log"));
-    EXPECT_EQ(log->value.toString(), QStringLiteral("af"));
+    EXPECT_EQ(log->stored.toString(), QStringLiteral("af"));
     EXPECT_EQ(lines,
               QStringList({QStringLiteral("3:3"), QStringLiteral("4:5"), QStringLiteral("5:5"),
                            QStringLiteral("7:5")}));
     // Execute after Terminate runs again from the start.
     program->setOnRunLine(nullptr);
-    log->value = Variant::fromString8(QString());
+    log->stored = Variant::fromString8(QString());
     program->execute();
-    EXPECT_EQ(log->value.toString(), QStringLiteral("abfz"));
+    EXPECT_EQ(log->stored.toString(), QStringLiteral("abfz"));
     EXPECT_EQ(TkxScript::lineHookCount(), 0);
 }
 
@@ -255,7 +255,7 @@ TEST(Runtime, StaleBreakAndContinueFlagsDoNotLeakIntoARun)
     auto program = compiled(kP, QStringLiteral("var x: Integer;\nbegin x := 1; end."));
     program->flags = TkxScript::BreakFlagBit | TkxScript::ContinueFlagBit;
     program->execute();
-    EXPECT_EQ(program->find(QStringLiteral("x"))->value.toInt64(), 1);
+    EXPECT_EQ(program->find(QStringLiteral("x"))->stored.toInt64(), 1);
 }
 
 TEST(Runtime, ByReferenceParametersAreWrittenBack)
@@ -267,8 +267,8 @@ TEST(Runtime, ByReferenceParametersAreWrittenBack)
             "procedure addTwo(var x: Integer; y: Integer); begin x := x + 2; y := 0 end;\n"
             "begin a := 5; b := 9; addTwo(a, b); end."));
     program->execute();
-    EXPECT_EQ(program->find(QStringLiteral("a"))->value.toInt64(), 7);
-    EXPECT_EQ(program->find(QStringLiteral("b"))->value.toInt64(), 9);   // by value: unchanged
+    EXPECT_EQ(program->find(QStringLiteral("a"))->stored.toInt64(), 7);
+    EXPECT_EQ(program->find(QStringLiteral("b"))->stored.toInt64(), 9);   // by value: unchanged
 
     // CallFunctionWithVarParams writes back only as many elements as the
     // procedure has parameters; extra arguments are left alone.
@@ -334,12 +334,12 @@ TEST(Runtime, ArrayVariablesThroughTheGenericProtocol)
     };
     auto d = element(1, 2);
     d->setValue(Variant(7));
-    EXPECT_EQ(d->getValue().toInt64(), 7);
+    EXPECT_EQ(d->value().toInt64(), 7);
     const qint64 at[2] = {1, 2};
-    EXPECT_EQ(grid->value.arrayElement(at, 2)->toInt64(), 7);
+    EXPECT_EQ(grid->stored.arrayElement(at, 2)->toInt64(), 7);
     auto outside = element(2, 1);
     EXPECT_THROW(outside->setValue(Variant(1)), ScriptError);
-    EXPECT_THROW(outside->getValue(), ScriptError);
+    EXPECT_THROW(outside->value(), ScriptError);
 }
 
 TEST(Runtime, ArrayHelperOnTheValueBeforeTheIndexWritesBack)
@@ -375,7 +375,7 @@ TEST(Runtime, CompoundAssignmentsIncrementsAndWith)
     auto program = compiled(
         kC, QStringLiteral("Variant x;\n{ x = 10; x += 5; x *= 2; x -= 6; x++; x /= 5; }"));
     program->execute();
-    const Variant x = program->find(QStringLiteral("x"))->value;
+    const Variant x = program->find(QStringLiteral("x"))->stored;
     EXPECT_EQ(x.type(), varDouble);
     EXPECT_EQ(x.rawDouble(), 5.0);
 }
@@ -411,7 +411,7 @@ TEST(Runtime, ItemListsAreSortedCaseInsensitiveAndTheNewestWins)
     EXPECT_EQ(child.findLocal(QStringLiteral("total")), nullptr);
     EXPECT_NE(child.findLocal(QStringLiteral("engine")), nullptr);
     child.setVariable(QStringLiteral("Total"), Variant(99));   // through the parent chain
-    EXPECT_EQ(outer->value.toInt64(), 99);
+    EXPECT_EQ(outer->stored.toInt64(), 99);
     child.setVariable(QStringLiteral("fresh"), Variant(5));
     EXPECT_EQ(child.findLocal(QStringLiteral("fresh"))->kind(), TkxKind::Variant);
 }
@@ -457,7 +457,7 @@ TEST(Runtime, TerminateReachesTheLocalScopesOfProcedures)
         = static_cast<TkxProcVariable *>(program->find(QStringLiteral("spin")))->localScript();
     TkxScript *seenScope = nullptr;
     program->setOnRunLine([&](TkxScript *sender, const QString &, const QString &pos) {
-        if (pos == QLatin1String("5:5") && n->value.toInt64() == 5) {
+        if (pos == QLatin1String("5:5") && n->stored.toInt64() == 5) {
             seenScope = program->currentScope;
             program->terminate();
         }
@@ -466,7 +466,7 @@ TEST(Runtime, TerminateReachesTheLocalScopesOfProcedures)
             << pos.toStdString();
     });
     program->execute();
-    EXPECT_EQ(n->value.toInt64(), 5);
+    EXPECT_EQ(n->stored.toInt64(), 5);
     EXPECT_EQ(seenScope, local);   // CurrentScope is the running procedure's scope
     program->setOnRunLine(nullptr);
 }

@@ -327,7 +327,7 @@ TEST(ScriptLimits, AHostStopsScriptsThatNeverEnd)
         EXPECT_GE(host.events, 2);   // events were processed while it looped
         EXPECT_FALSE(program->running);
         if (TkxCustomVariable *after = program->find(QStringLiteral("after"))) {
-            EXPECT_TRUE(after->value.isNull());
+            EXPECT_TRUE(after->stored.isNull());
         }
     }
 }
