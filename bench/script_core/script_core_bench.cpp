@@ -108,9 +108,9 @@ void bmForLoopSum10M(benchmark::State &state)
     program.addStatement(std::move(loop));
     for (auto _ : state) {
         program.execute();
-        benchmark::DoNotOptimize(sum->value);
+        benchmark::DoNotOptimize(sum->stored);
     }
-    if (sum->value.toInt64() != qint64(kIterations) * (kIterations + 1) / 2)
+    if (sum->stored.toInt64() != qint64(kIterations) * (kIterations + 1) / 2)
         state.SkipWithError("wrong sum");
 }
 BENCHMARK(bmForLoopSum10M)->Unit(benchmark::kMillisecond);
@@ -142,9 +142,9 @@ void bmWhileLoopSum10M(benchmark::State &state)
     program.addStatement(std::move(loop));
     for (auto _ : state) {
         program.execute();
-        benchmark::DoNotOptimize(sum->value);
+        benchmark::DoNotOptimize(sum->stored);
     }
-    if (sum->value.toInt64() != qint64(kIterations) * (kIterations + 1) / 2)
+    if (sum->stored.toInt64() != qint64(kIterations) * (kIterations + 1) / 2)
         state.SkipWithError("wrong sum");
 }
 BENCHMARK(bmWhileLoopSum10M)->Unit(benchmark::kMillisecond);

@@ -188,7 +188,7 @@ void runOurs(benchmark::State &state, const Program &p)
         record(p, seconds);
     }
     TkxCustomVariable *v = script.find(QString::fromLatin1(p.check));
-    if (!v || v->value.toString() != QLatin1String(p.expected))
+    if (!v || v->stored.toString() != QLatin1String(p.expected))
         state.SkipWithError("wrong result");
 }
 
