@@ -8,7 +8,7 @@
 #include "designer/form/DesignUnits.h"
 #include "designer/form/DesignerTexts.h"
 #include "designer/form/TpgxDesigner.h"
-#include "designer/inspector/TpgxObjectInspector.h"
+#include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "report/bands/TpgxBand.h"

@@ -1,7 +1,6 @@
 #include "designer/inspector/TpgxObjectInspector.h"
 
 #include "designer/form/DesignerSettings.h"
-#include "designer/form/SettingsSource.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/InspectorRegistries.h"
 #include "designer/inspector/PropertyEditors.h"
@@ -10,7 +9,6 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "platform/Error.h"
 #include "platform/UserPrompts.h"
-#include "platform/settings/KeyStore.h"
 #include "report/component/TpgxFont.h"
 #include "report/resources/TpgxResources.h"
 #include "report/root/TpgxReport.h"
@@ -18,15 +16,12 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>

@@ -3,17 +3,14 @@
 
 #include "designer/clipboard/TpgxClipboard.h"
 #include "designer/commands/AlignCommand.h"
-#include "designer/commands/BandMenu.h"
 #include "designer/commands/CodeCommands.h"
 #include "designer/commands/FileCommands.h"
 #include "designer/commands/FormatBars.h"
 #include "designer/commands/FormatCommand.h"
 #include "designer/commands/HelpCommand.h"
 #include "designer/commands/LanguageCommand.h"
-#include "designer/commands/ObjectPalette.h"
 #include "designer/commands/OptionsCommand.h"
 #include "designer/commands/PaletteBar.h"
-#include "designer/commands/ScriptLanguage.h"
 #include "designer/commands/SearchCommand.h"
 #include "designer/commands/StatusTexts.h"
 #include "designer/commands/Zoom.h"
@@ -24,7 +21,6 @@
 #include "designer/form/RecentFiles.h"
 #include "designer/form/TpgxDesigner.h"
 #include "designer/form/WindowLayout.h"
-#include "designer/inspector/InspectorRegistries.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
@@ -36,12 +32,10 @@
 #include "report/pages/TpgxDialogPage.h"
 #include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
-#include "script/front/LanguageRegistry.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -49,7 +43,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 
 using namespace pgx::designer;
 

@@ -1,7 +1,6 @@
 // The page and tab menus, and the keys the window sees before its
 // controls.
 
-#include "designer/form/DesignerTexts.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
 #include "designer/window/TpgxDesignerForm.h"
@@ -9,7 +8,6 @@
 #include "platform/UserPrompts.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
-#include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 
 #include <QtGui/QKeyEvent>
@@ -21,7 +19,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
-#include <QtWidgets/QToolBar>
 
 using namespace pgx::designer;
 

@@ -30,18 +30,14 @@
 #include "designer/window/ToolBarLayout.h"
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "designer/workspace/TpgxRuler.h"
-#include "platform/Error.h"
 #include "platform/FileAccessPolicy.h"
-#include "platform/UserPrompts.h"
 #include "platform/format/CommaText.h"
 #include "platform/settings/KeyStore.h"
 #include "report/pages/TpgxDataPage.h"
 #include "report/pages/TpgxDialogPage.h"
-#include "report/pages/TpgxReportPage.h"
 #include "report/root/TpgxReport.h"
 #include "report/views/TpgxMemoView.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShowEvent>
