@@ -4,8 +4,8 @@
 
 #include "launcher/SplashWidgets.h"
 #include "platform/Error.h"
-#include "platform/desktop/FileTypeRegistration.h"
 #include "platform/UserPrompts.h"
+#include "platform/desktop/FileTypeRegistration.h"
 #include "report/root/TpgxReport.h"
 
 #include <QtCore/QTimer>

@@ -1,8 +1,8 @@
 // The real program, run as the desktop would run it, on the offscreen
 // platform with the XDG folders in a temporary directory.
 #include "launcher/LauncherTestSupport.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/XdgSandbox.h"
+#include "platform/settings/KeyStore.h"
 
 #include <gtest/gtest.h>
 

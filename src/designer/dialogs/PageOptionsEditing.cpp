@@ -92,8 +92,8 @@ QList<TpgxReportPage *> pagesSharingSettings(TpgxReportPage &page)
 
 PageOptionsEditing::PageOptionsEditing(const TpgxCustomPrinter &printer, DesignUnits units,
                                        const PageOptions &options)
-    : m_bins(printer.bins()), m_units(units),
-      m_paper(printer.papers(), LengthUnit::Centimetres), m_options(options)
+    : m_bins(printer.bins()), m_units(units), m_paper(printer.papers(), LengthUnit::Centimetres),
+      m_options(options)
 {
     m_paper.setSettings(options.paper);
     m_readable.fill(true);

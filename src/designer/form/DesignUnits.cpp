@@ -38,7 +38,8 @@ double perInch(DesignUnits units, Axis axis)
     case DesignUnits::Centimetres: return unitsPerInch(LengthUnit::Centimetres);
     case DesignUnits::Inches: return 1;
     case DesignUnits::Pixels: return kPixelsPerInch;
-    case DesignUnits::Characters: return kPixelsPerInch / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
+    case DesignUnits::Characters:
+        return kPixelsPerInch / (axis == Axis::X ? kPg1CharX : double(kPg1CharY));
     }
     return unitsPerInch(LengthUnit::Centimetres);
 }

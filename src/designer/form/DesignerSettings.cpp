@@ -2,9 +2,9 @@
 
 #include "designer/form/RecentFiles.h"
 #include "designer/form/SettingsSource.h"
-#include "preview/layout/TpgxPageList.h"
 #include "platform/format/CommaText.h"
 #include "platform/settings/KeyStore.h"
+#include "preview/layout/TpgxPageList.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -112,9 +112,9 @@ DesignerSettings DesignerSettings::read(const SettingsSource &source)
     d.toolsColor = TColor(source.readInteger(s, QStringLiteral("ToolsColor"), d.toolsColor));
     d.gridLcd = source.readBool(s, QStringLiteral("GridLCD"), d.gridLcd);
     d.editAfterInsert = source.readBool(s, QStringLiteral("EditAfterInsert"), d.editAfterInsert);
-    d.recentFiles = RecentFiles(format::fromCommaText(
-                                    source.readString(s, QStringLiteral("RecentFiles"))))
-                        .files();
+    d.recentFiles
+        = RecentFiles(format::fromCommaText(source.readString(s, QStringLiteral("RecentFiles"))))
+              .files();
     d.freeBands = source.readBool(s, QStringLiteral("FreeBands"), d.freeBands);
     const qint64 gap = source.readInteger(s, QStringLiteral("BandsGap"), d.bandsGap);
     if (gap >= 0 && gap <= 1000)
@@ -151,8 +151,7 @@ bool DesignerSettings::write(KeyStore &store) const
     ok &= store.writeBool(s, QStringLiteral("GridLCD"), gridLcd);
     ok &= store.writeBool(s, QStringLiteral("EditAfterInsert"), editAfterInsert);
     ok &= store.writeBool(s, QStringLiteral("LocalizedOI"), localizedOi);
-    ok &= store.writeString(s, QStringLiteral("RecentFiles"),
-                            format::toCommaText(recentFiles));
+    ok &= store.writeString(s, QStringLiteral("RecentFiles"), format::toCommaText(recentFiles));
     ok &= store.writeBool(s, QStringLiteral("FreeBands"), freeBands);
     ok &= store.writeInteger(s, QStringLiteral("BandsGap"), bandsGap);
     ok &= store.writeBool(s, QStringLiteral("ShowBandCaptions"), showBandCaptions);

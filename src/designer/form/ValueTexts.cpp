@@ -62,7 +62,8 @@ std::optional<int> parseInteger(const QString &text)
 
 double millimetresToUnits(double mm, DesignUnits units, Axis axis)
 {
-    return pixelsToUnits(convertLength(mm, LengthUnit::Millimetres, LengthUnit::Pixels), units, axis);
+    return pixelsToUnits(convertLength(mm, LengthUnit::Millimetres, LengthUnit::Pixels), units,
+                         axis);
 }
 
 double unitsToMillimetres(double value, DesignUnits units, Axis axis)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/inspector/TpgxPropertyEditor.h"
 #include "designer/form/ValueTexts.h"
+#include "designer/inspector/TpgxPropertyEditor.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "designer/model/GridKind.h"
 #include "designer/undo/TpgxPictureCache.h"
 #include "designer/undo/TpgxUndoBuffer.h"
-#include "designer/model/GridKind.h"
 #include "report/pages/TpgxPage.h"
 
 #include <QtCore/QHash>

@@ -53,8 +53,9 @@ void declareReport(TkxScript &s)
     declareMember<R>(c, "function Calc(const Expr: String): Variant", [](R *r, H &h) {
         return script::fromQVariant(r->calc(h.params(0).toString()));
     });
-    declareMember<R>(c, "function GetDataset(const Alias: String): TpgxDataset",
-                     [](R *r, H &h) { return handleOf(r->dataSetByAlias(h.params(0).toString())); });
+    declareMember<R>(c, "function GetDataset(const Alias: String): TpgxDataset", [](R *r, H &h) {
+        return handleOf(r->dataSetByAlias(h.params(0).toString()));
+    });
     // A template a script loads or saves is a file the script opens.
     declareMember<R>(c, "function LoadFromFile(const FileName: String): Boolean", [](R *r, H &h) {
         const QString name = h.params(0).toString();

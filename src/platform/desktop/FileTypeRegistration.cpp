@@ -1,8 +1,8 @@
 #include "platform/desktop/FileTypeRegistration.h"
 
-#include "platform/settings/KeyStore.h"
 #include "platform/SaveFile.h"
 #include "platform/XdgDirs.h"
+#include "platform/settings/KeyStore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

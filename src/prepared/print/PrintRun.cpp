@@ -26,7 +26,7 @@ void PrintHost::showError(const QString &text)
 
 namespace {
 
-constexpr double kSplitOverlap = 3;     // mm
+constexpr double kSplitOverlap = 3;   // mm
 
 QString printingText(int pageNumber)
 {

@@ -1,8 +1,8 @@
 #include "preview/dialogs/PageSettingsRules.h"
 
-#include "platform/settings/KeyStore.h"
 #include "platform/format/NumberText.h"
 #include "platform/printing/PaperTable.h"
+#include "platform/settings/KeyStore.h"
 #include "preview/print/PrintDialogRules.h"
 #include "report/root/TpgxReport.h"
 

@@ -162,7 +162,8 @@ QWidget *TpgxPageSettingsForm::createMarginsGroup()
 
 QWidget *TpgxPageSettingsForm::createApplyGroup()
 {
-    currentPageButton = named(new QRadioButton(resourceText("psApplyCurrent")), "currentPageButton");
+    currentPageButton
+        = named(new QRadioButton(resourceText("psApplyCurrent")), "currentPageButton");
     allPagesButton = named(new QRadioButton(resourceText("psApplyAll")), "allPagesButton");
     currentPageButton->setChecked(true);
     connect(allPagesButton, &QRadioButton::toggled, this,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/component/Units.h"
 #include "platform/Units.h"
+#include "report/component/Units.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -11,12 +11,12 @@
 // units"); paper sizes and margins are millimetres and are multiplied by
 // pg01cm.
 
-inline constexpr double kPg01cm = 3.77953;   // report units per millimetre
-inline constexpr double kPg1cm = 37.7953;    // report units per centimetre
-inline constexpr double kPg01in = 9.6;       // report units per 0.1 inch
+inline constexpr double kPg01cm = 3.77953;           // report units per millimetre
+inline constexpr double kPg1cm = 37.7953;            // report units per centimetre
+inline constexpr double kPg01in = 9.6;               // report units per 0.1 inch
 inline constexpr int kPg1in = pgx::kPixelsPerInch;   // report units per inch
-inline constexpr double kPg1CharX = 9.6;     // dot-matrix character cell width
-inline constexpr int kPg1CharY = 17;         // dot-matrix character cell height
+inline constexpr double kPg1CharX = 9.6;             // dot-matrix character cell width
+inline constexpr int kPg1CharY = 17;                 // dot-matrix character cell height
 
 // A colour: 0x00BBGGRR for an explicit colour, a negative code for a system
 // colour (SystemColors.h), or clTransparent.

@@ -138,10 +138,7 @@ public:
     QStringList fieldList() const override { return m_fields; }
     int fieldsCount() const override { return m_fields.size(); }
     QVariant value(const QString &field) const override;
-    QString displayText(const QString &field) const override
-    {
-        return value(field).toString();
-    }
+    QString displayText(const QString &field) const override { return value(field).toString(); }
 
 protected:
     // Without OnCheckEOF nothing could ever end a range other than a count,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/Units.h"
 #include "report/text/FaceMetrics.h"
 #include "report/text/TextOptions.h"
-#include "platform/Units.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

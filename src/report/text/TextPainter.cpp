@@ -80,7 +80,8 @@ void drawRuns(QPainter &painter, const TextLayout &layout, const TextPlacement &
 {
     const TextOptions &o = layout.options();
     const QString &text = layout.text();
-    const int smallPixelSize = pixelSizeAt(smallSize(o.font.size) * placement.scaleAcross, kPixelsPerInch);
+    const int smallPixelSize
+        = pixelSizeAt(smallSize(o.font.size) * placement.scaleAcross, kPixelsPerInch);
     QList<quint32> indexes;
     QList<QPointF> positions;
     for (const PlacedLine &placed : placement.lines) {

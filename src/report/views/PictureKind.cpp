@@ -163,8 +163,9 @@ DecodedPicture decodePicture(const DetectedPicture &picture)
         constexpr double kHundredthsMmPerInch = kMillimetresPerInch * 100;
         const qint64 w = qint64(sdword(d, 32)) - sdword(d, 24);
         const qint64 h = qint64(sdword(d, 36)) - sdword(d, 28);
-        out.size = QSize(int(std::llround(std::abs(double(w)) * kPixelsPerInch / kHundredthsMmPerInch)),
-                         int(std::llround(std::abs(double(h)) * kPixelsPerInch / kHundredthsMmPerInch)));
+        out.size
+            = QSize(int(std::llround(std::abs(double(w)) * kPixelsPerInch / kHundredthsMmPerInch)),
+                    int(std::llround(std::abs(double(h)) * kPixelsPerInch / kHundredthsMmPerInch)));
         return out;
     }
     case PictureKind::None: out.error = QStringLiteral("unknown picture format"); return out;

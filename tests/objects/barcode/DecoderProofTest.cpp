@@ -5,9 +5,9 @@
 // zbar reads no Data Matrix or PDF417 symbols, and neither reads the UPC
 // supplements alone, industrial or matrix 2 of 5, MSI or PostNet: those
 // are golden element strings in LinearEncoderTest.
-#include "objects/barcode/SymbolDecoders.h"
 #include "objects/barcode/FullAscii.h"
 #include "objects/barcode/LinearEncoder.h"
+#include "objects/barcode/SymbolDecoders.h"
 #include "objects/barcode/SymbolPicture.h"
 #include "objects/barcode/TpgxBarcode.h"
 #include "platform/Error.h"

@@ -1,7 +1,7 @@
 #include "platform/desktop/FileTypeRegistration.h"
-#include "platform/settings/KeyStore.h"
 #include "platform/XdgDirs.h"
 #include "platform/XdgSandbox.h"
+#include "platform/settings/KeyStore.h"
 
 #include <gtest/gtest.h>
 

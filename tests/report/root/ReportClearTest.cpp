@@ -2,8 +2,8 @@
 
 #include "RootTestSupport.h"
 
-#include "platform/settings/KeyStore.h"
 #include "platform/printing/Printers.h"
+#include "platform/settings/KeyStore.h"
 #include "report/root/NewReport.h"
 
 #include <gtest/gtest.h>
