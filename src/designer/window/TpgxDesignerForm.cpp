@@ -571,36 +571,6 @@ void TpgxDesignerForm::showEvent(QShowEvent *event)
 
 // --- the commands ----------------------------------------------------------------
 
-bool TpgxDesignerForm::newReport()
-{
-    return m_files->newReport();
-}
-
-void TpgxDesignerForm::newPage()
-{
-    m_files->newPage();
-}
-
-void TpgxDesignerForm::newDialog()
-{
-    m_files->newDialog();
-}
-
-void TpgxDesignerForm::deletePage()
-{
-    m_files->deletePage();
-}
-
-bool TpgxDesignerForm::openReport(const QString &fileName)
-{
-    return m_files->openReport(fileName);
-}
-
-bool TpgxDesignerForm::saveReport(bool saveAs)
-{
-    return m_files->saveReport(saveAs);
-}
-
 void TpgxDesignerForm::autosaveNow()
 {
     m_files->autosaveNow();

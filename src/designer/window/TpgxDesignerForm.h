@@ -103,12 +103,8 @@ public:
     bool isPreviewDesigner() const override { return m_previewDesigner; }
 
     // --- commands (FileCommands, PreviewCommand, LanguageCommand) -----------------
-    bool newReport();
-    void newPage();
-    void newDialog();
-    void deletePage();
-    bool openReport(const QString &fileName = {});
-    bool saveReport(bool saveAs);
+    // New, open and save, pages and dialogs: what the File menu runs.
+    pgx::designer::FileCommands &fileCommands() const { return *m_files; }
     void preview();
     void chooseLanguage(const QString &caption);
     QMenu *languageMenu() const;

@@ -3,6 +3,7 @@
 
 #include "designer/DesignerTestSupport.h"
 
+#include "designer/commands/FileCommands.h"
 #include "designer/form/WindowLayout.h"
 #include "designer/inspector/TpgxObjectInspector.h"
 #include "designer/model/DesignerModel.h"
@@ -196,7 +197,7 @@ TEST(ObjectInspector, FiveEditsUndoneOneByOneSaveExactlyWhatRemains)
     EXPECT_NE(d.value("Font.Size"), QStringLiteral("16"));
     EXPECT_NE(d.value("WordWrap"), wrapBefore);
     EXPECT_EQ(d.value("HAlign"), QStringLiteral("haCenter"));
-    ASSERT_TRUE(d.form->saveReport(false));
+    ASSERT_TRUE(d.form->fileCommands().saveReport(false));
 
     TpgxReport original;
     original.loadFromFile(QStringLiteral(PGX_SOURCE_DIR "/examples/invoice.pgr"), true);

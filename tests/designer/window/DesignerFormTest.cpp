@@ -2,6 +2,7 @@
 // question and file dialog answered by the test.
 
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/FileCommands.h"
 #include "support/GoldenImage.h"
 
 #include "designer/form/DesignerSettings.h"
@@ -58,7 +59,7 @@ TEST(DesignerForm, ClosingAsksOnlyWhenThereIsSomethingToLose)
     EXPECT_TRUE(unmodified.isAccepted());
     EXPECT_TRUE(d.prompts.questions.isEmpty());
 
-    d.form->newPage();   // a change
+    d.form->fileCommands().newPage();   // a change
     d.prompts.answers = {UserPrompts::Answer::Cancel};
     QCloseEvent cancelled;
     QApplication::sendEvent(d.form.get(), &cancelled);
@@ -85,10 +86,10 @@ TEST(DesignerForm, NineOpensLeaveEightRecentFilesTheNewestLast)
         one.saveToFile(names.last());
     }
     for (const QString &name : names)
-        ASSERT_TRUE(d.form->openReport(name));
+        ASSERT_TRUE(d.form->fileCommands().openReport(name));
     EXPECT_EQ(d.form->recentFiles(), names.mid(1));
     // Opened again it moves to the end without a second entry.
-    ASSERT_TRUE(d.form->openReport(names[3]));
+    ASSERT_TRUE(d.form->fileCommands().openReport(names[3]));
     EXPECT_EQ(d.form->recentFiles().size(), 8);
     EXPECT_EQ(d.form->recentFiles().last(), names[3]);
     EXPECT_EQ(d.form->recentFiles().count(names[3]), 1);
@@ -98,7 +99,7 @@ TEST(DesignerForm, ANewReportHasTitleDataAndFooterWithThePageNumber)
 {
     Designer d;
     d.open();
-    ASSERT_TRUE(d.form->newReport());
+    ASSERT_TRUE(d.form->fileCommands().newReport());
     EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1"}));
     for (const char *name : {"ReportTitle1", "MasterData1", "PageFooter1", "Memo1"})
         EXPECT_TRUE(d.report.findObject(QString::fromLatin1(name))) << name;
@@ -134,7 +135,7 @@ TEST(DesignerForm, TextTypedOnThePageIsKeptBySaveAndPreview)
     // Saving while the editor is still open stores what was typed.
     d.form->workspace()->editInPlace(title);
     QTest::keyClicks(d.form->workspace()->inplaceEditor(), QStringLiteral("BILL"));
-    ASSERT_TRUE(d.form->saveReport(false));
+    ASSERT_TRUE(d.form->fileCommands().saveReport(false));
     TpgxReport reread;
     reread.loadFromFile(file, true);
     auto *saved
@@ -171,8 +172,8 @@ TEST(DesignerForm, APreviewDesignerMayNotChangeThePagesOrUndo)
     d.open();
     d.form->setPreviewDesigner(true);
     const QStringList tabs = d.tabs();
-    d.form->newPage();
-    d.form->deletePage();
+    d.form->fileCommands().newPage();
+    d.form->fileCommands().deletePage();
     EXPECT_EQ(d.tabs(), tabs);
     EXPECT_FALSE(d.form->pageTabs()->isEnabled());
     EXPECT_FALSE(d.form->action(designer::DesignerCommand::Undo)->isEnabled());
@@ -186,9 +187,9 @@ TEST(DesignerForm, ASaveThatFailsSaysWhyAndKeepsTheReport)
 {
     Designer d;
     d.open();
-    d.form->newPage();
+    d.form->fileCommands().newPage();
     d.prompts.fileNames = {QStringLiteral("/nonexistent-folder/x.pgr")};
-    EXPECT_FALSE(d.form->saveReport(true));
+    EXPECT_FALSE(d.form->fileCommands().saveReport(true));
     EXPECT_EQ(d.prompts.messages.size(), 1);
     EXPECT_TRUE(d.form->isModified());
     EXPECT_TRUE(d.report.fileName().isEmpty());
@@ -253,11 +254,11 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
 
     const QString copy = d.dir.filePath(QStringLiteral("mine.pgr"));
     d.prompts.fileNames = {copy};
-    ASSERT_TRUE(d.form->saveReport(true));
+    ASSERT_TRUE(d.form->fileCommands().saveReport(true));
     EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - mine.pgr"));
     EXPECT_FALSE(d.form->isModified());
 
-    ASSERT_TRUE(d.form->openReport(copy));
+    ASSERT_TRUE(d.form->fileCommands().openReport(copy));
     auto *back = qobject_cast<TpgxMemoView *>(d.report.findObject(name));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->memo(), typed);
@@ -304,7 +305,7 @@ TEST(DesignerForm, ChangesLeftByAnAbnormalEndAreOfferedBack)
     const QString invoice = d.copyOfExample(QStringLiteral("invoice.pgr"));
     d.report.loadFromFile(invoice, true);
     d.open();
-    d.form->newPage();   // unsaved
+    d.form->fileCommands().newPage();   // unsaved
     d.form->autosaveNow();
     // The program dies here: the window goes without being closed.
     d.form.reset();
@@ -335,8 +336,8 @@ TEST(DesignerForm, DraggingAPageTabReordersThePagesButNotTheFirstTwoTabs)
 {
     Designer d;
     d.open();
-    d.form->newPage();
-    d.form->newPage();
+    d.form->fileCommands().newPage();
+    d.form->fileCommands().newPage();
     ASSERT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1", "Page2", "Page3"}));
     d.form->pageTabs()->moveTab(4, 3);   // Page3 before Page2
     EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1", "Page3", "Page2"}));
@@ -367,11 +368,11 @@ TEST(DesignerForm, AHostOpensAndSavesReportsItsOwnWay)
         return true;
     });
     d.open();
-    ASSERT_TRUE(d.form->openReport());
+    ASSERT_TRUE(d.form->fileCommands().openReport());
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(d.tabs().contains(QStringLiteral("FromHost")));
-    d.form->newPage();
-    EXPECT_TRUE(d.form->saveReport(true));
+    d.form->fileCommands().newPage();
+    EXPECT_TRUE(d.form->fileCommands().saveReport(true));
     EXPECT_EQ(saves, 10);
     EXPECT_FALSE(d.form->isModified());
     EXPECT_TRUE(d.prompts.fileNames.isEmpty());   // no file dialog was asked for
@@ -440,7 +441,7 @@ TEST(DesignerForm, WhatALoadDroppedIsShownOnceInOneMessage)
         {"opened in the window",
          [](Designer &d, const QString &file) {
              d.open();
-             ASSERT_TRUE(d.form->openReport(file));
+             ASSERT_TRUE(d.form->fileCommands().openReport(file));
          }},
         {"loaded before the window opened",
          [](Designer &d, const QString &file) {
@@ -453,7 +454,7 @@ TEST(DesignerForm, WhatALoadDroppedIsShownOnceInOneMessage)
              host.setOnLoadReport(
                  [file](TpgxReport &report) { return report.loadFromFile(file, true); });
              d.open();
-             EXPECT_TRUE(d.form->openReport());
+             EXPECT_TRUE(d.form->fileCommands().openReport());
              d.form.reset();
          }},
     };
@@ -468,7 +469,7 @@ TEST(DesignerForm, WhatALoadDroppedIsShownOnceInOneMessage)
 
     Designer d;
     d.open();
-    ASSERT_TRUE(d.form->openReport(d.copyOfExample(QStringLiteral("invoice.pgr"))));
+    ASSERT_TRUE(d.form->fileCommands().openReport(d.copyOfExample(QStringLiteral("invoice.pgr"))));
     EXPECT_TRUE(d.prompts.messages.isEmpty()) << d.prompts.messages.join('|').toStdString();
 }
 
@@ -480,18 +481,18 @@ TEST(DesignerForm, SavingOverATemplateLoadedWithErrorsAsksFirst)
           "<TUnknownThing Name=\"X1\"/></TpgxReportPage></TpgxReport>";
     const QString file = d.write("faulty.pgr", faulty);
     d.open();
-    ASSERT_TRUE(d.form->openReport(file));
+    ASSERT_TRUE(d.form->fileCommands().openReport(file));
     // The errors are shown once, by the report.
     ASSERT_EQ(d.prompts.messages.size(), 1);
     EXPECT_TRUE(d.prompts.messages[0].contains(QStringLiteral("Cannot find class TUnknownThing")));
-    d.form->newPage();
+    d.form->fileCommands().newPage();
     const QByteArray edited = saved(d.report);
     const QString question = QStringLiteral("faulty.pgr was loaded with errors; saving over it "
                                             "loses what could not be read. Save anyway?");
 
     // No: nothing is written and nothing changes.
     d.prompts.answers = {UserPrompts::Answer::No};
-    EXPECT_FALSE(d.form->saveReport(false));
+    EXPECT_FALSE(d.form->fileCommands().saveReport(false));
     EXPECT_EQ(d.prompts.questions, QStringList{question});
     EXPECT_EQ(contents(file), faulty);
     EXPECT_EQ(saved(d.report), edited);
@@ -501,9 +502,9 @@ TEST(DesignerForm, SavingOverATemplateLoadedWithErrorsAsksFirst)
     // Another name loses nothing: no question, there or when saved again.
     const QString copy = d.dir.filePath(QStringLiteral("copy.pgr"));
     d.prompts.fileNames = {copy};
-    ASSERT_TRUE(d.form->saveReport(true));
-    d.form->newPage();
-    ASSERT_TRUE(d.form->saveReport(false));
+    ASSERT_TRUE(d.form->fileCommands().saveReport(true));
+    d.form->fileCommands().newPage();
+    ASSERT_TRUE(d.form->fileCommands().saveReport(false));
     EXPECT_EQ(d.prompts.questions.size(), 1);
     EXPECT_TRUE(contents(copy).contains("Page3"));
 
@@ -511,11 +512,11 @@ TEST(DesignerForm, SavingOverATemplateLoadedWithErrorsAsksFirst)
     // the file then holds what the designer has, so no further question.
     d.prompts.fileNames = {file};
     d.prompts.answers = {UserPrompts::Answer::Yes};
-    ASSERT_TRUE(d.form->saveReport(true));
+    ASSERT_TRUE(d.form->fileCommands().saveReport(true));
     EXPECT_EQ(d.prompts.questions, (QStringList{question, question}));
     EXPECT_TRUE(contents(file).contains("Page3"));
-    d.form->newPage();
-    ASSERT_TRUE(d.form->saveReport(false));
+    d.form->fileCommands().newPage();
+    ASSERT_TRUE(d.form->fileCommands().saveReport(false));
     EXPECT_EQ(d.prompts.questions.size(), 2);
 }
 

@@ -2,6 +2,7 @@
 // dialog itself driven without blocking.
 
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/FileCommands.h"
 
 #include "designer/dialogs/TpgxOptionsEditor.h"
 #include "designer/form/DesignerOptions.h"
@@ -180,7 +181,7 @@ TEST(DesignerOptions, OnADialogPageTheUnitsCannotBeChosen)
 {
     Designer d;
     d.open();
-    d.form->newDialog();
+    d.form->fileCommands().newDialog();
     bool unitsEnabled = true, sizeEnabled = true;
     runOptions(d, [&](TpgxOptionsEditor &dialog) {
         unitsEnabled = control<QRadioButton>(dialog, "PixelsRB")->isEnabled();

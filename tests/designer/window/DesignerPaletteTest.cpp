@@ -1,4 +1,5 @@
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/FileCommands.h"
 #include "designer/commands/HelpCommand.h"
 
 #include "designer/commands/DesignerCommands.h"
@@ -67,7 +68,7 @@ TEST(DesignerPalette, ThePaletteFollowsThePageShown)
     d.form->showPage(pageOf(d.report, "TpgxReportPage"));
     d.form->findChild<QAction *>(QStringLiteral("HandB"))->trigger();
     EXPECT_EQ(d.form->workspace()->tool(), Tool::Hand);
-    d.form->newPage();
+    d.form->fileCommands().newPage();
     EXPECT_EQ(d.form->workspace()->tool(), Tool::Select);
     EXPECT_TRUE(d.form->findChild<QAction *>(QStringLiteral("SelectB"))->isChecked());
     d.form.reset();

@@ -6,6 +6,7 @@
 // the byte and Redo must give it again; the template stays loadable.
 
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/FileCommands.h"
 #include "designer/commands/HelpCommand.h"
 #include "designer/commands/LanguageCommand.h"
 
@@ -189,7 +190,7 @@ public:
         dialogPage = d.form->currentPage()->name();
         base[1] = d.dir.filePath(QStringLiteral("pages.pgr"));
         d.prompts.fileNames = {base[1]};
-        EXPECT_TRUE(d.form->saveReport(true));
+        EXPECT_TRUE(d.form->fileCommands().saveReport(true));
         QGuiApplication::clipboard()->clear();
         reopen(base[0]);
     }
@@ -205,7 +206,7 @@ public:
     {
         d.form->markModified(false);
         d.prompts.answers.clear();
-        ASSERT_TRUE(d.form->openReport(file));
+        ASSERT_TRUE(d.form->fileCommands().openReport(file));
         m_openFile = file;
     }
 

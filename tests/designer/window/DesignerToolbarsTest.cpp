@@ -1,4 +1,5 @@
 #include "designer/DesignerFormSupport.h"
+#include "designer/commands/FileCommands.h"
 
 #include "designer/commands/DesignerCommands.h"
 #include "designer/form/TpgxDesigner.h"
@@ -257,7 +258,7 @@ TEST(DesignerToolbars, DeletePageNeedsASecondReportPageAndFitToGridASelection)
     d.open();   // the data page and Page1
     QAction *deletePage = d.form->action(DesignerCommand::DeletePage);
     EXPECT_FALSE(deletePage->isEnabled());
-    d.form->newPage();
+    d.form->fileCommands().newPage();
     EXPECT_TRUE(deletePage->isEnabled());
 
     QAction *fit = d.form->action(DesignerCommand::FitToGrid);
