@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace pgx::prepared {
+
 PageSequence::PageSequence(TpgxPreviewPages &pages, QList<int> indexes)
     : m_pages(pages), m_indexes(std::move(indexes))
 {
@@ -105,3 +107,5 @@ TpgxReportPage *PageSequence::next()
     schedule();
     return m_current.get();
 }
+
+}   // namespace pgx::prepared

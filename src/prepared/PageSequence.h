@@ -10,6 +10,8 @@
 class TpgxPreviewPages;
 class TpgxReportPage;
 
+namespace pgx::prepared {
+
 // The pages of a list in order, for a reader that takes each once (export):
 // while the reader draws a page, the next one is built from its description
 // on a second thread and the one before is destroyed there, which is about
@@ -58,3 +60,5 @@ private:
     // pages given to it included) before the rest of the sequence goes.
     pgx::TaskThread m_builder;
 };
+
+}   // namespace pgx::prepared

@@ -19,6 +19,9 @@
 namespace pgx {
 class TpgxXMLItem;
 }
+namespace pgx::prepared {
+class PageSequence;
+}
 
 class QIODevice;
 class QPainter;
@@ -184,7 +187,7 @@ public:
     static bool isPreparedObjectClass(const QString &className);
 
 private:
-    friend class PageSequence;   // builds pages on a second thread
+    friend class pgx::prepared::PageSequence;   // builds pages on a second thread
 
     struct CachedPage
     {

@@ -16,6 +16,8 @@
 namespace pgx::test {
 namespace {
 
+using prepared::PageSequence;
+
 // A page as its description: what a built page holds, object by object.
 QByteArray described(TpgxReportPage *page)
 {

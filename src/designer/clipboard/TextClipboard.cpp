@@ -3,6 +3,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
+namespace pgx::designer {
+
 QString SystemClipboard::text() const
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
@@ -14,3 +16,5 @@ void SystemClipboard::setText(const QString &text)
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
 }
+
+}   // namespace pgx::designer

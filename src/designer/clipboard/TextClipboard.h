@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+namespace pgx::designer {
+
 // The platform clipboard as the designer uses it: plain text only. The
 // program's is the system clipboard; tests give their own.
 class TextClipboard
@@ -19,3 +21,5 @@ public:
     QString text() const override;
     void setText(const QString &text) override;
 };
+
+}   // namespace pgx::designer

@@ -3,7 +3,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+namespace pgx::designer {
 class TextClipboard;
+}
 class TpgxComponent;
 class TpgxPage;
 class TpgxPictureCache;
@@ -18,7 +20,7 @@ class TpgxClipboard
 public:
     static constexpr char kHeader[] = "#PGR clipboard#";
 
-    TpgxClipboard(TextClipboard &clipboard, TpgxPictureCache &pictures)
+    TpgxClipboard(pgx::designer::TextClipboard &clipboard, TpgxPictureCache &pictures)
         : m_clipboard(clipboard), m_pictures(pictures)
     { }
 
@@ -47,6 +49,6 @@ public:
     static bool fitsOnto(const TpgxComponent &object, const TpgxPage &page);
 
 private:
-    TextClipboard &m_clipboard;
+    pgx::designer::TextClipboard &m_clipboard;
     TpgxPictureCache &m_pictures;
 };

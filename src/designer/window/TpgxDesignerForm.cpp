@@ -91,7 +91,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
             designer && designer->onInsertObject())
             designer->onInsertObject()(object);
     });
-    m_systemClipboard = std::make_unique<SystemClipboard>();
+    m_systemClipboard = std::make_unique<pgx::designer::SystemClipboard>();
     m_clipboard = std::make_unique<TpgxClipboard>(*m_systemClipboard, m_model->pictures());
     m_files = new FileCommands(*this, this);
     m_formatBars = new FormatBars(*this, m_sampleFormat.get(), this);

@@ -17,7 +17,9 @@ class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
+namespace pgx::designer {
 class TextClipboard;
+}
 class TpgxClipboard;
 class TpgxComponent;
 class TpgxDesigner;
@@ -144,7 +146,7 @@ private:
 
     TpgxReport &m_report;
     std::unique_ptr<pgx::designer::DesignerModel> m_model;
-    std::unique_ptr<TextClipboard> m_systemClipboard;
+    std::unique_ptr<pgx::designer::TextClipboard> m_systemClipboard;
     std::unique_ptr<TpgxClipboard> m_clipboard;
     std::unique_ptr<pgx::designer::RecentFiles> m_recent;
     std::unique_ptr<pgx::designer::DesignerSettings> m_settings;

@@ -17,7 +17,7 @@
 namespace pgx::test {
 namespace {
 
-class FakeClipboard final : public TextClipboard
+class FakeClipboard final : public designer::TextClipboard
 {
 public:
     QString content;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kCm = 37.7953;
 
-class MemoryClipboard final : public TextClipboard
+class MemoryClipboard final : public designer::TextClipboard
 {
 public:
     QString content;
