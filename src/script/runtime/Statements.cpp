@@ -294,8 +294,7 @@ void TkxWhileStmt::execute()
 TkxForStmt::TkxForStmt(TkxScript *script, TkxCustomVariable *variable,
                        std::unique_ptr<TkxExpression> start, std::unique_ptr<TkxExpression> end,
                        bool down, const QString &pos, const QString &unit)
-    : TkxStatement(script, pos, unit), m_variable(variable), m_start(std::move(start)),
-      m_end(std::move(end)), m_down(down)
+    : TkxCountedLoop(script, variable, std::move(start), std::move(end), pos, unit), m_down(down)
 { }
 
 void TkxForStmt::execute()
@@ -332,8 +331,8 @@ TkxVbForStmt::TkxVbForStmt(TkxScript *script, TkxCustomVariable *variable,
                            std::unique_ptr<TkxExpression> start, std::unique_ptr<TkxExpression> end,
                            std::unique_ptr<TkxExpression> step, const QString &pos,
                            const QString &unit)
-    : TkxStatement(script, pos, unit), m_variable(variable), m_start(std::move(start)),
-      m_end(std::move(end)), m_step(std::move(step))
+    : TkxCountedLoop(script, variable, std::move(start), std::move(end), pos, unit),
+      m_step(std::move(step))
 { }
 
 void TkxVbForStmt::execute()

@@ -346,9 +346,26 @@ private:
     std::unique_ptr<TkxExpression> m_condition;
 };
 
+// What the counted loops of Pascal and Basic share: the loop variable and
+// the two bounds.
+class TkxCountedLoop : public TkxStatement
+{
+protected:
+    TkxCountedLoop(TkxScript *script, TkxCustomVariable *variable,
+                   std::unique_ptr<TkxExpression> start, std::unique_ptr<TkxExpression> end,
+                   const QString &pos, const QString &unit)
+        : TkxStatement(script, pos, unit), m_variable(variable), m_start(std::move(start)),
+          m_end(std::move(end))
+    { }
+
+    TkxCustomVariable *m_variable;
+    std::unique_ptr<TkxExpression> m_start;
+    std::unique_ptr<TkxExpression> m_end;
+};
+
 // for v := a to b / downto b: the bounds are read once as integers and the
 // variable receives each value directly; it keeps the last one.
-class TkxForStmt : public TkxStatement
+class TkxForStmt : public TkxCountedLoop
 {
 public:
     TkxForStmt(TkxScript *script, TkxCustomVariable *variable, std::unique_ptr<TkxExpression> start,
@@ -357,14 +374,11 @@ public:
     void execute() override;
 
 private:
-    TkxCustomVariable *m_variable;
-    std::unique_ptr<TkxExpression> m_start;
-    std::unique_ptr<TkxExpression> m_end;
     bool m_down;
 };
 
 // for v = a to b [step s]: variant arithmetic on the current value.
-class TkxVbForStmt : public TkxStatement
+class TkxVbForStmt : public TkxCountedLoop
 {
 public:
     TkxVbForStmt(TkxScript *script, TkxCustomVariable *variable,
@@ -374,9 +388,6 @@ public:
     void execute() override;
 
 private:
-    TkxCustomVariable *m_variable;
-    std::unique_ptr<TkxExpression> m_start;
-    std::unique_ptr<TkxExpression> m_end;
     std::unique_ptr<TkxExpression> m_step;   // may be null: 1
 };
 
