@@ -12,7 +12,9 @@ namespace pgx::designer {
 
 // Where the designer's settings are read from: the report's settings store,
 // or the default layout held in memory. Reads answer `defaultValue` for a
-// value that is missing or does not parse, as the key store does.
+// value that is missing or does not parse, as the key store does. The
+// defaults of the arguments are the base's alone: a default on an override
+// would be chosen by the static type of the caller.
 class SettingsSource
 {
 public:
@@ -40,13 +42,12 @@ public:
     bool isReadable() const override;
     bool valueExists(const QString &section, const QString &name) const override;
     QString readString(const QString &section, const QString &name,
-                       const QString &defaultValue = {}) const override;
+                       const QString &defaultValue) const override;
     qint64 readInteger(const QString &section, const QString &name,
-                       qint64 defaultValue = 0) const override;
-    bool readBool(const QString &section, const QString &name,
-                  bool defaultValue = false) const override;
+                       qint64 defaultValue) const override;
+    bool readBool(const QString &section, const QString &name, bool defaultValue) const override;
     double readFloat(const QString &section, const QString &name,
-                     double defaultValue = 0.0) const override;
+                     double defaultValue) const override;
 
 private:
     const KeyStore &m_store;
@@ -75,13 +76,12 @@ public:
     bool isReadable() const override { return true; }
     bool valueExists(const QString &section, const QString &name) const override;
     QString readString(const QString &section, const QString &name,
-                       const QString &defaultValue = {}) const override;
+                       const QString &defaultValue) const override;
     qint64 readInteger(const QString &section, const QString &name,
-                       qint64 defaultValue = 0) const override;
-    bool readBool(const QString &section, const QString &name,
-                  bool defaultValue = false) const override;
+                       qint64 defaultValue) const override;
+    bool readBool(const QString &section, const QString &name, bool defaultValue) const override;
     double readFloat(const QString &section, const QString &name,
-                     double defaultValue = 0.0) const override;
+                     double defaultValue) const override;
 
 private:
     const QVariant *find(const QString &section, const QString &name) const;
