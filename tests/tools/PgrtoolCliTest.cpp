@@ -2,6 +2,7 @@
 
 #include "PgrtoolRun.h"
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -29,6 +30,28 @@ TEST(PgrtoolCli, UsageErrorsExitTwo)
     ToolRun unknown = pgrtool({QStringLiteral("frobnicate")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown verb 'frobnicate'")));
+}
+
+// Under cron no runtime folder is set; stderr stays for the report's own
+// messages, also for the verbs that need fonts (Qt warned about the folder).
+TEST(PgrtoolCli, NoWarningWithoutARuntimeFolder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("PGX_VIRTUAL_PRINTER"), QStringLiteral("1"));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QList<QStringList> runs = {
+        {QStringLiteral("layout"), QStringLiteral("--width"), QStringLiteral("150"),
+         QStringLiteral("Hello")},
+        {QStringLiteral("prepare"), QStringLiteral(PGX_SOURCE_DIR "/examples/invoice.pgr"),
+         QStringLiteral("-o"), out.filePath(QStringLiteral("invoice.pdf"))},
+    };
+    for (const QStringList &args : runs) {
+        const ToolRun run = pgx::test::runPgrtool(args, env);
+        EXPECT_EQ(run.exitCode, 0) << args.first().toStdString();
+        EXPECT_EQ(run.err, QString()) << args.first().toStdString();
+    }
 }
 
 }   // namespace

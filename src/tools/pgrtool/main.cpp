@@ -5,6 +5,9 @@
 #include "tools/pgrtool/Watchdog.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <cstdio>
 #include <memory>
@@ -51,6 +54,16 @@ int main(int argc, char **argv)
     const bool fonts = argc > 1 && needsFonts(QString::fromLocal8Bit(argv[1]));
     if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A batch run (cron) has no runtime folder, and Qt's windowing would
+    // warn about it on stderr, which belongs to the report's messages: the
+    // run gets a private one of its own (made 0700, removed at the end).
+    std::unique_ptr<QTemporaryDir> runtimeFolder;
+    if (fonts && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeFolder = std::make_unique<QTemporaryDir>(
+            QDir::tempPath() + QStringLiteral("/pgrtool-runtime-XXXXXX"));
+        if (runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+    }
     std::unique_ptr<QCoreApplication> application = fonts
         ? std::make_unique<QGuiApplication>(argc, argv)
         : std::make_unique<QCoreApplication>(argc, argv);
