@@ -75,10 +75,14 @@ void PreviewCommand::run()
     TpgxPage *const shown = m_window.currentPage();
     const int index = shown ? int(pagetabs::pagesOf(report).indexOf(shown)) : -1;
     m_window.detachSelection();
+    // Restoring the report reloads it, which marks it as an undo step does;
+    // but a preview changes nothing, so it leaves the mark as it found it.
+    const bool wasModified = m_window.isModified();
     showPreviewWindow(report);
     // Back exactly as the last step left it.
     m_window.model().restoreLatest();
     m_window.rebuildPageTabs(shown ? index : pagetabs::kShowCode);
+    m_window.setModified(wasModified);
 }
 
 }   // namespace pgx::designer

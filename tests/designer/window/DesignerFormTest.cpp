@@ -122,6 +122,18 @@ TEST(DesignerForm, APreviewLeavesNoTraceOfWhatItsScriptDid)
     EXPECT_EQ(d.tabs().value(d.form->pageTabs()->currentIndex()), QStringLiteral("Page1"));
 }
 
+// Looking at the pages changes nothing: closing afterwards asks no question.
+TEST(DesignerForm, APreviewAloneLeavesTheReportUnmodified)
+{
+    Designer d;
+    d.report.loadFromFile(d.copyOfExample(QStringLiteral("invoice.pgr")), true);
+    d.open();
+    ASSERT_FALSE(d.form->isModified());
+    d.form->preview();
+    ASSERT_EQ(d.previews.size(), 1);
+    EXPECT_FALSE(d.form->isModified());
+}
+
 TEST(DesignerForm, TextTypedOnThePageIsKeptBySaveAndPreview)
 {
     Designer d;
