@@ -218,16 +218,27 @@ QString codabar(const QString &text, const QString &name)
         return c.unicode() < 128 ? qsizetype(kCodabarCharacters.find(char(c.unicode())))
                                  : qsizetype(-1);
     };
-    QString out = codabarPattern(indexOf(u'A')) + u'0';
-    for (QChar c : text) {
+    // A-D are start and stop characters. Data is usually written with its
+    // own ("A1234B"): those become the symbol's start and stop, so that a
+    // reader gives back the text as written. Otherwise A starts and B stops.
+    const auto isStartStop = [&indexOf](QChar c) { return indexOf(c) >= 16; };
+    QChar start = u'A', stop = u'B';
+    QStringView data = text;
+    if (text.size() >= 2 && isStartStop(text.front()) && isStartStop(text.back())) {
+        start = text.front();
+        stop = text.back();
+        data = data.mid(1, data.size() - 2);
+    }
+    QString out = codabarPattern(indexOf(start)) + u'0';
+    for (QChar c : data) {
         const qsizetype i = indexOf(c);
-        // A-D are start and stop characters: inside the data they would end
-        // the symbol for a reader.
+        // Inside the data a start or stop character would end the symbol
+        // for a reader.
         if (i < 0 || i >= 16)
             throw badData(name, text);
         out += codabarPattern(i) + u'0';
     }
-    return out + codabarPattern(indexOf(u'B'));
+    return out + codabarPattern(indexOf(stop));
 }
 
 // --- EAN/UPC -----------------------------------------------------------------------

@@ -54,6 +54,14 @@ bool sameText(TpgxBarcodeType type, const QString &encoded, QString decoded, con
 {
     if (alsoRead && decoded == QString::fromUtf8(alsoRead))
         return true;
+    if (decoded == encoded)
+        return true;
+    // Text written with its own start and stop: zbar gives it back whole,
+    // zxing-cpp without them.
+    if (type == T::bcCodeCodabar && encoded.size() >= 2
+        && QStringLiteral("ABCD").contains(encoded.front())
+        && decoded == encoded.mid(1, encoded.size() - 2))
+        return true;
     if (type == T::bcCodeCodabar && decoded.size() >= 2
         && QStringLiteral("ABCD").contains(decoded.front()))
         decoded = decoded.mid(1, decoded.size() - 2);
@@ -133,6 +141,7 @@ TEST_F(DecoderProof, linearSymbologies)
         {T::bcCode93Extended, "lower 93"},
         {T::bcCodeCodabar, "31117013206375"},
         {T::bcCodeCodabar, "12-34$5:6/7.8+9"},
+        {T::bcCodeCodabar, "C31117013206375D"},   // its own start and stop
         {T::bcCodeEAN8, "1234567", true},
         {T::bcCodeEAN8, "96385074"},
         {T::bcCodeEAN13, "590123412345", true},

@@ -85,6 +85,7 @@ TEST(LinearEncoder, textsAndWidths)
         {T::bcCodePostNet, "1", false, "1", 19},
         {T::bcCodeCodabar, "1", false, "1", 31},
         {T::bcCodeCodabar, "", false, "", 21},
+        {T::bcCodeCodabar, "A1B", false, "A1B", 31},   // its own start and stop
     };
     for (const TextCase &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " as " + symbologyName(c.type).toStdString());
@@ -168,6 +169,20 @@ TEST(LinearEncoder, wholeSymbolsInModuleWidths)
          "1111221"
          "1"
          "1212112"},
+        // Written with its own start and stop, the same symbol...
+        {T::bcCodeCodabar, "A1B", false,
+         "1122121"
+         "1"
+         "1111221"
+         "1"
+         "1212112"},
+        // ...and other ones: start C 0001011, 1, stop D 0001110.
+        {T::bcCodeCodabar, "C1D", false,
+         "1112122"
+         "1"
+         "1111221"
+         "1"
+         "1112221"},
     };
     for (const PatternCase &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " as " + symbologyName(c.type).toStdString());
@@ -279,6 +294,9 @@ TEST(LinearEncoder, textsThatCannotBeEncoded)
         {T::bcCode128C, "12a4", false, "TpgxBarcode:Code128C bad Data <12a4>"},
         {T::bcCodeEAN128B, "AB", true, "Barcode must be numeric"},
         {T::bcCodeCodabar, "12A3", false, "TpgxBarcode:Codebar bad Data <12A3>"},
+        {T::bcCodeCodabar, "A12A3B", false, "TpgxBarcode:Codebar bad Data <A12A3B>"},
+        {T::bcCodeCodabar, "A123", false, "TpgxBarcode:Codebar bad Data <A123>"},   // no stop
+        {T::bcCodeCodabar, "A", false, "TpgxBarcode:Codebar bad Data <A>"},
         {T::bcCodeCodabar, "x", false, "TpgxBarcode:Codebar bad Data <x>"},
         {T::bcCodeQR, "x", false, "TpgxBarcode: wrong BarcodeType"},
         {TpgxBarcodeType(99), "x", false, "TpgxBarcode: wrong BarcodeType"},
