@@ -42,6 +42,19 @@ TEST(PgrtoolPrint, WithoutPrintersSaysSo)
         << run.err.toStdString();
 }
 
+// Printing to a file writes the job's document: no printer is needed.
+TEST(PgrtoolPrint, ToAFileWithoutPrintersWritesTheDocument)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("orders.prn"));
+    const PgrtoolRun run
+        = runPgrtool({QStringLiteral("print"), kOrders, QStringLiteral("--to-file"), file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdfShape(written.readAll()), QStringLiteral("3 595x842"));
+}
+
 TEST(PgrtoolPrint, BadArgumentsAreUsageErrors)
 {
     for (const QStringList &args : {QStringList{QStringLiteral("--pages"), QStringLiteral("1,,2")},

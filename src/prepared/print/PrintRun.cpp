@@ -453,7 +453,11 @@ QString PrintRun::run(const TpgxPrintOptions &options)
 bool printPreparedReport(TpgxPreviewPages &pages, PrintHost &host)
 {
     pgx::TpgxPrinters &printers = pgx::TpgxPrinters::instance();
-    if (!printers.hasPhysicalPrinters()) {
+    // Printing to a file writes the job's document itself: the stand-in
+    // printer of a system without printers does for that.
+    const pgx::TpgxCustomPrinter *current = printers.currentPrinter();
+    const bool toFile = current && !current->fileName().isEmpty();
+    if (!printers.hasPhysicalPrinters() && !toFile) {
         host.showError(pgxResources().get(QStringLiteral("prNoPrinters")));
         return false;
     }

@@ -219,8 +219,10 @@ int runPrint(VerbContext &ctx)
                 if (bin.name.compare(args.bin, Qt::CaseInsensitive) == 0)
                     printer.setBinOverride(bin.code);
         }
-        printer.setFileName(args.toFile);
     }
+    // Without printers the stand-in printer writes the file.
+    if (TpgxCustomPrinter *current = printers.currentPrinter())
+        current->setFileName(args.toFile);
 
     // In batch the print dialog answers at once, with the duplex choice of
     // the command line.
