@@ -176,6 +176,13 @@ TpgxDesignerForm::~TpgxDesignerForm()
 {
     if (m_previewRestrictions)
         TpgxDesigner::setCurrent(m_previousDesigner);
+    // The children go after this body, in QWidget's destructor, and may
+    // still signal on the way: the tool bars give up their widgets, so a box
+    // that had the focus applies its text. Neither this window nor the
+    // command objects, half destroyed by then, may be reached.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->blockSignals(true);
 }
 
 // --- layout -----------------------------------------------------------------

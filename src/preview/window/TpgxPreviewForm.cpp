@@ -170,7 +170,16 @@ TpgxPreviewForm::TpgxPreviewForm(QWidget *parent)
     updateCommands();
 }
 
-TpgxPreviewForm::~TpgxPreviewForm() = default;
+TpgxPreviewForm::~TpgxPreviewForm()
+{
+    // The children go after this body, in QWidget's destructor, and may
+    // still signal on the way: the tool bar gives up its widgets, so the
+    // zoom box loses the focus and applies its text. None of that may reach
+    // this window, which is half destroyed by then.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
 
 QAction *TpgxPreviewForm::addCommand(PreviewCommand command, const char *textKey,
                                      const QKeySequence &keys)

@@ -8,6 +8,7 @@
 #include "report/bands/Bands.h"
 #include "report/pages/TpgxReportPage.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -274,6 +275,38 @@ TEST(DesignerToolbars, DeletePageNeedsASecondReportPageAndFitToGridASelection)
     EXPECT_DOUBLE_EQ(memo->left(), step);
     EXPECT_DOUBLE_EQ(memo->width(), step) << "0.4 steps wide becomes one step";
     d.form.reset();
+}
+
+}   // namespace
+}   // namespace pgx::test
+
+namespace pgx::test {
+namespace {
+
+// Closing the designer while a tool bar box has the focus and shows an item
+// other than its current one: the tool bars give their widgets up on the
+// way, the box loses the focus and applies its text, which must not reach
+// the half destroyed window.
+TEST(DesignerToolbars, ClosingWhileAToolBarBoxHasTheFocusIsSafe)
+{
+    int closed = 0;
+    for (const char *name : {"ScaleCB", "FontNameCB", "FontSizeCB", "FrameWidthCB"}) {
+        Designer d;
+        d.open();
+        d.form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.form.get()));
+        auto *box = d.form->findChild<QComboBox *>(QString::fromLatin1(name));
+        if (!box || !box->isVisible() || !box->isEditable() || box->count() < 2)
+            continue;   // a bar the default layout does not show
+        box->setCurrentIndex(0);
+        box->setEditText(box->itemText(1));
+        QApplication::setActiveWindow(d.form.get());
+        box->lineEdit()->setFocus();
+        ASSERT_TRUE(box->lineEdit()->hasFocus()) << name;
+        d.form.reset();
+        ++closed;
+    }
+    EXPECT_GT(closed, 0);
 }
 
 }   // namespace

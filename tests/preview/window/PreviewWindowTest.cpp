@@ -260,3 +260,26 @@ TEST(PreviewWindow, LinksToPagesAndAnchors)
 
 }   // namespace
 }   // namespace pgx::test
+
+namespace pgx::test {
+namespace {
+
+// Closing the window while the zoom box has the focus and shows a zoom
+// other than its current item: the tool bar gives its widgets up on the
+// way, the box loses the focus and applies its text, which reached the
+// preview already destroyed (this crashed the designer).
+TEST(PreviewWindow, ClosingWhileTheZoomBoxHasTheFocusIsSafe)
+{
+    auto window = std::make_unique<OrdersWindow>();
+    auto *zoom = window->form.findChild<QComboBox *>(QStringLiteral("zoomBox"));
+    ASSERT_TRUE(zoom);
+    ASSERT_EQ(zoom->currentText(), QStringLiteral("50%"));
+    ASSERT_NE(zoom->itemText(zoom->currentIndex()), zoom->currentText());
+    QApplication::setActiveWindow(&window->form);
+    zoom->lineEdit()->setFocus();
+    ASSERT_TRUE(zoom->lineEdit()->hasFocus());
+    window.reset();
+}
+
+}   // namespace
+}   // namespace pgx::test
