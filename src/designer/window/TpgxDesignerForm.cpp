@@ -416,11 +416,13 @@ void TpgxDesignerForm::showPage(TpgxPage *page)
     // Another page starts with the Select tool.
     if (page != m_model->page())
         m_workspace->setTool(TpgxDesignerWorkspace::Tool::Select);
-    if (page != m_model->page())
-        m_model->setPage(page);
+    // The page's units before the model shows it: the inspector reads them
+    // when the selection follows the page.
     const bool dialogOrData
         = qobject_cast<TpgxDialogPage *>(page) || qobject_cast<TpgxDataPage *>(page);
     m_units = dialogOrData ? int(DesignUnits::Pixels) : m_savedUnits;
+    if (page != m_model->page())
+        m_model->setPage(page);
     applyGrid();
     // Lined up by the page's own grid, as every later change lines them up.
     m_model->arrangeShownPage();

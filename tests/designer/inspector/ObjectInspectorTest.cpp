@@ -12,6 +12,7 @@
 #include "designer/workspace/TpgxDesignerWorkspace.h"
 #include "objects/ReportRuntime.h"
 #include "platform/UserPrompts.h"
+#include "report/pages/TpgxDataPage.h"
 #include "report/root/TpgxReport.h"
 #include "support/ScriptedPrompts.h"
 
@@ -345,6 +346,34 @@ TEST(ObjectInspector, TheValueListCommitsAChoice)
     EXPECT_FALSE(grid->valueList()->isVisible());
     EXPECT_EQ(d.value("HAlign"), QStringLiteral("haCenter"));
     EXPECT_TRUE(d.form->model().canUndo());
+}
+
+}   // namespace
+}   // namespace pgx::test
+
+namespace pgx::test {
+namespace {
+
+// The Data page measures in pixels; back on a report page the inspector
+// shows the page's lengths in the designer's units again, as the rulers
+// and the status bar do (it kept showing pixels).
+TEST(ObjectInspector, BackFromTheDataPageLengthsAreInTheDesignersUnits)
+{
+    InspectedInvoice d;
+    auto *page = qobject_cast<TpgxPage *>(d.report.findObject(QStringLiteral("Page1")));
+    TpgxPage *data = nullptr;
+    for (TpgxComponent *c : d.report.objects())
+        if (auto *p = qobject_cast<TpgxDataPage *>(c))
+            data = p;
+    ASSERT_TRUE(page && data);
+    d.form->showPage(page);
+    EXPECT_EQ(d.value(QStringLiteral("PaperHeight")), QStringLiteral("29.7"));
+    d.form->showPage(data);
+    d.form->showPage(page);
+    EXPECT_EQ(d.value(QStringLiteral("PaperHeight")), QStringLiteral("29.7"));
+    // And after a preview, which gives the report back as it was.
+    d.form->preview();
+    EXPECT_EQ(d.value(QStringLiteral("PaperHeight")), QStringLiteral("29.7"));
 }
 
 }   // namespace
