@@ -46,7 +46,9 @@ int main(int argc, char **argv)
     pgx::raiseMainStackLimit(pgx::kMainStackBytes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pagoryn"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pagoryn"));
+    // No display name: the desktop would append it to every window's title
+    // ("Pagoryn - invoice.pgr — Pagoryn", "Error — Pagoryn"), which already
+    // say what they are.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(PGX_VERSION));
     QApplication::setWindowIcon(programIcon());

@@ -369,6 +369,8 @@ void TpgxDesignerForm::updateRecentMenu()
 
 void TpgxDesignerForm::updateActions()
 {
+    // The title's "[*]" shows unsaved changes as the desktop marks them.
+    setWindowModified(m_modified);
     if (m_actions.isEmpty())
         return;
     const TpgxDesigner *designer = TpgxDesigner::current();

@@ -134,7 +134,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
     connect(m_files, &FileCommands::saved, this, [this](const QString &fileName) {
         m_recent->add(fileName);
         updateRecentMenu();
-        setWindowTitle(windowCaption(m_report.fileName()));
+        setWindowTitle(windowCaption(m_report.fileName()) + QStringLiteral("[*]"));
         m_modified = false;
         updateActions();
     });
@@ -152,7 +152,7 @@ TpgxDesignerForm::TpgxDesignerForm(TpgxReport &report, QWidget *parent)
         // The tab captions ("Code", "Data", "Page") come from the texts too.
         rebuildPageTabs(m_page ? int(pagetabs::pagesOf(m_report).indexOf(m_page.data()))
                                : pagetabs::kShowCode);
-        setWindowTitle(windowCaption(m_report.fileName()));
+        setWindowTitle(windowCaption(m_report.fileName()) + QStringLiteral("[*]"));
     });
     connect(m_model.get(), &DesignerModel::selectionChanged, this,
             &TpgxDesignerForm::updateActions);
@@ -446,7 +446,7 @@ void TpgxDesignerForm::reloadFromReport()
     if (!m_report.fileName().isEmpty())
         m_recent->add(m_report.fileName());
     updateRecentMenu();
-    setWindowTitle(windowCaption(m_report.fileName()));
+    setWindowTitle(windowCaption(m_report.fileName()) + QStringLiteral("[*]"));
     m_modified = false;
     updateActions();
 }

@@ -44,7 +44,7 @@ TEST(DesignerForm, AReportWithoutPagesOpensOnDataAndPage1)
     d.open();
     EXPECT_EQ(d.tabs(), (QStringList{"Code", "Data", "Page1"}));
     EXPECT_EQ(d.form->pageTabs()->currentIndex(), 2);
-    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - Untitled.pgr"));
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - Untitled.pgr[*]"));
     // No stored settings: the default layout's.
     EXPECT_EQ(d.form->settings().editAfterInsert, true);
     EXPECT_DOUBLE_EQ(d.form->workspace()->scale(), 1);
@@ -58,8 +58,10 @@ TEST(DesignerForm, ClosingAsksOnlyWhenThereIsSomethingToLose)
     QApplication::sendEvent(d.form.get(), &unmodified);
     EXPECT_TRUE(unmodified.isAccepted());
     EXPECT_TRUE(d.prompts.questions.isEmpty());
+    EXPECT_FALSE(d.form->isWindowModified());
 
-    d.form->fileCommands().newPage();   // a change
+    d.form->fileCommands().newPage();          // a change
+    EXPECT_TRUE(d.form->isWindowModified());   // the title shows it
     d.prompts.answers = {UserPrompts::Answer::Cancel};
     QCloseEvent cancelled;
     QApplication::sendEvent(d.form.get(), &cancelled);
@@ -267,7 +269,8 @@ TEST(DesignerForm, ANewcomersFirstSessionKeepsExactlyTheEdits)
     const QString copy = d.dir.filePath(QStringLiteral("mine.pgr"));
     d.prompts.fileNames = {copy};
     ASSERT_TRUE(d.form->fileCommands().saveReport(true));
-    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - mine.pgr"));
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Pagoryn - mine.pgr[*]"));
+    EXPECT_FALSE(d.form->isWindowModified());
     EXPECT_FALSE(d.form->isModified());
 
     ASSERT_TRUE(d.form->fileCommands().openReport(copy));
